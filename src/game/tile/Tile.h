@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Types.h"
+#include "platform/media/ParticleEffect.h"
+#include "platform/media/Sprite.h"
+#include "platform/media/SpriteRenderer.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/TextLabel.h"
+
+namespace lumora {
+
+class Board;
+
+// One piece of the board: a figure in a colour, its touch area and its
+// animations. Selection, swap progress, the hint and the score live in Global.
+class Tile : public Component {
+public:
+    int ID = 0;  // figure number
+    Rgba tileColor{0, 0, 0, 0};  // part of the record, never used
+    int numberOfColor = 0;  // part of the record, never used
+    int x = 0;
+    int y = 0;
+    float speedTileMove = 0;  // from the template, cells per second
+    float speedTileFall = 0;  // from the template, cells per second
+    float deltaToCompleteMove = 0.1f;
+    bool isSelectTile = false;
+    float tileAlphaChanel = 0;
+    float tileAlphaChanelMin = 0.2f;
+    float tileAlphaChanelMax = 1;
+    float speedToChangeColor = 1;
+    bool isIncreaseAlphaChanel = false;
+    Vec2 posTargetToFall;
+    bool isReadyToDestroy = false;
+    bool isDestroyed = false;
+    bool isReadyToSpawn = false;
+    bool isReadyToFall = false;
+    bool isHintTile = false;
+    Rgba color{0, 0, 0, 0};
+    Sprite sprite;
+    Ref<SpriteRenderer> sr;
+    Ref<ParticleEffect> partSysDestroying;  // from the template
+    Ref<Image> imageTileButton;  // from the template
+    Ref<TextLabel> text_scoreIcreasing;  // from the template
+    Ref<Board> board;
+    int countOfDestroyedTilesInLine = 1;
+
+    void OnCreate() override;
+    void OnFirstEnable() override;
+
+    // Figure `ID`: its picture, its colour and a reset display.
+    void SetTilePicture(int ID);
+    // Colour `ID` of the current intensity; another intensity keeps the colour.
+    void SetTileColor(int ID);
+    // Pushes sprite and colour to the renderer, hides the score label and
+    // clears the burst mark.
+    void SetTileParameters();
+    void SetTilePosition(int xPos, int yPos);
+
+    // The tile's position in the board's space, one unit per cell.
+    Vec2 position() const;
+    void SetPosition(Vec2 p);
+};
+
+}  // namespace lumora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "platform/Ref.h"
+
+namespace lumora {
+
+class Image;
+class Button;
+class Slider;
+class Scrollbar;
+
+// A touch going down on an image, or a finger moving onto it.
+struct TouchEvent {
+    Ref<Image> target;
+};
+// A tap released on a button.
+struct PressEvent {
+    Ref<Button> target;
+};
+// A drag of a slider or a scrollbar to a value.
+struct SlideEvent {
+    Ref<Slider> target;
+    float value = 0;
+};
+struct ScrollEvent {
+    Ref<Scrollbar> target;
+    float value = 0;
+};
+using InputEvent = std::variant<TouchEvent, PressEvent, SlideEvent, ScrollEvent>;
+
+// The input of one frame, as the backend resolved it onto the screen's
+// controls: the engine core knows no device.
+struct FrameInput {
+    bool backKeyDown = false;
+    std::vector<InputEvent> events;
+};
+
+}  // namespace lumora

@@ -1,0 +1,65 @@
+#include "platform/RoutineScheduler.h"
+
+#include <algorithm>
+
+namespace lumora {
+
+namespace {
+// Frame times add up in floating point: 12 frames of 1/30 s must reach a
+// 0.4 s wait, even though their sum is a hair below it.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    for (Entry& e : routines_) {
+        if (e.handle) e.handle.destroy();
+    }
+}
+
+bool RoutineScheduler::Settle(Entry& entry, double now) {
+    if (entry.handle.done() || !entry.owner->alive) {
+        entry.handle.destroy();
+        entry.handle = {};
+        return false;
+    }
+    entry.resumeAt = now + entry.handle.promise().waitSeconds;
+    return true;
+}
+
+void RoutineScheduler::Start(TimedRoutine routine, std::shared_ptr<const Lifetime> owner, double now) {
+    if (!owner || !owner->alive) return;
+    Entry entry{routine.Release(), std::move(owner), now};
+    entry.handle.resume();
+    if (Settle(entry, now)) routines_.push_back(std::move(entry));
+}
+
+void RoutineScheduler::ResumeDue(double now) {
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!routines_[i].handle) continue;
+        if (!routines_[i].owner->alive) {
+            routines_[i].handle.destroy();
+            routines_[i].handle = {};
+            continue;
+        }
+        if (routines_[i].resumeAt > now + kTimeTolerance) continue;
+        // Resuming may start routines and grow the vector: take the handle out
+        // and write the entry back by index.
+        TimedRoutine::Handle handle = routines_[i].handle;
+        handle.resume();
+        Settle(routines_[i], now);
+    }
+    std::erase_if(routines_, [](const Entry& e) { return !e.handle; });
+}
+
+void RoutineScheduler::EndOrphans() {
+    for (Entry& e : routines_) {
+        if (e.handle && !e.owner->alive) {
+            e.handle.destroy();
+            e.handle = {};
+        }
+    }
+    std::erase_if(routines_, [](const Entry& e) { return !e.handle; });
+}
+
+}  // namespace lumora

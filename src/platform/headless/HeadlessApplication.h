@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+
+namespace lumora {
+
+// The application without a device: it keeps what it is told and records
+// every address it is asked to open.
+class HeadlessApplication : public Application {
+public:
+    explicit HeadlessApplication(std::string systemLanguage = "en", std::string version = LUMORA_VERSION)
+        : language_(std::move(systemLanguage)), version_(std::move(version)) {}
+
+    void Quit() override { quitRequested_ = true; }
+    bool QuitRequested() const override { return quitRequested_; }
+    std::string Version() const override { return version_; }
+    void OpenURL(const std::string& address) override { opened.push_back(address); }
+    int TargetFrameRate() const override { return frameRate_; }
+    void SetTargetFrameRate(int fps) override { frameRate_ = fps; }
+    int VSyncCount() const override { return vSync_; }
+    void SetVSyncCount(int count) override { vSync_ = count; }
+    std::string SystemLanguage() const override { return language_; }
+
+    std::vector<std::string> opened;
+
+private:
+    std::string language_;
+    std::string version_;
+    bool quitRequested_ = false;
+    int frameRate_ = -1;  // the platform's default: as fast as it can
+    int vSync_ = 1;
+};
+
+}  // namespace lumora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/EmulatedAndroidBridge.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Services.h"
+#include "platform/headless/HeadlessAds.h"
+#include "platform/headless/HeadlessApplication.h"
+#include "platform/headless/HeadlessAudio.h"
+
+namespace lumora {
+
+// Every service of a run without a device, recording what it is asked. The
+// store is kept in `prefsFile`, or in memory when the path is empty.
+struct HeadlessPlatform {
+    explicit HeadlessPlatform(std::filesystem::path prefsFile = {}, std::string systemLanguage = "en")
+        : prefs(prefsFile.empty() ? PrefStore() : PrefStore(prefsFile, log)), application(std::move(systemLanguage)) {}
+
+    Services services() { return Services{prefs, application, audio, android, ads, log, nullptr}; }
+
+    Log log;
+    PrefStore prefs;
+    HeadlessApplication application;
+    HeadlessAudio audio;
+    std::vector<std::string> shared;
+    EmulatedAndroidBridge android{[this](const std::string&, const std::string& text) { shared.push_back(text); }};
+    HeadlessAds ads;
+};
+
+}  // namespace lumora

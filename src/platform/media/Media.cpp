@@ -1,0 +1,32 @@
+#include "platform/AudioOutput.h"
+#include "platform/Engine.h"
+#include "platform/media/AudioSource.h"
+#include "platform/media/ParticleEffect.h"
+
+namespace lumora {
+
+void ParticleEffect::Play() {
+    ++playCount_;
+    startedAt_ = engine().time();
+}
+
+int AudioSource::Channel() const {
+    if (channel_ < 0) channel_ = engine().audio().OpenChannel();
+    return channel_;
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = volume;
+    engine().audio().SetVolume(Channel(), volume);
+}
+
+void AudioSource::Play() {
+    if (clip.empty()) return;
+    engine().audio().Play(Channel(), clip, volume_);
+}
+
+void AudioSource::Stop() { engine().audio().Stop(Channel()); }
+
+bool AudioSource::IsPlaying() const { return engine().audio().IsPlaying(Channel()); }
+
+}  // namespace lumora

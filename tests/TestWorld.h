@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace lumora::testing {
+
+// An engine on headless services with one screen, "Test", built by `build`
+// and loaded by the first frame.
+struct TestWorld {
+    explicit TestWorld(std::function<void(Scene&)> build, std::filesystem::path prefsFile = {},
+                       std::string systemLanguage = "en", std::uint64_t seed = 1)
+        : platform(std::move(prefsFile), std::move(systemLanguage)), engine(platform.services(), seed) {
+        engine.RegisterScene("Test", std::move(build));
+        engine.LoadSceneAsync("Test");
+    }
+
+    void Frames(int count, double dt = 1.0 / 30) {
+        for (int i = 0; i < count; ++i) engine.RunFrame(dt);
+    }
+    Scene& scene() { return *engine.currentScene(); }
+
+    HeadlessPlatform platform;
+    Engine engine;
+};
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+struct TempDir {
+    TempDir() {
+        path = std::filesystem::temp_directory_path() /
+               ("lumora-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+    static inline int counter = 0;
+};
+
+}  // namespace lumora::testing
