@@ -6,11 +6,16 @@
 
 namespace lumora {
 
-// A text label. The renderer lays the text out inside the object's rectangle.
+enum class TextAlign { Left, Center, Right };
+
+// A text label. The renderer lays the text out inside the object's
+// rectangle, wrapping long lines; `fontSize` is in reference pixels.
 class TextLabel : public Graphic {
 public:
     std::string text;
     float fontSize = 36;
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
 };
 
 }  // namespace lumora
