@@ -1,7 +1,11 @@
 #include "game/board/Board.h"
 
+#include "game/board/BoardSetup.h"
 #include "game/state/Global.h"
+#include "game/tile/Tile.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "ui/screens/Canvas.h"
 
 namespace lumora {
 
@@ -10,6 +14,20 @@ void Board::OnCreate() {
     Global.sizeX = sizeX;
     Global.sizeY = sizeY;
     if (GameObject* cameraObject = scene().Find("Main Camera").get()) camera = cameraObject->GetComponent<Camera>();
+    if (GameObject* canvasObject = scene().Find("Canvas").get()) canvas = canvasObject->GetComponent<Canvas>();
+    boardSetup = gameObject().GetComponent<BoardSetup>();
+}
+
+void Board::OnFrame() { UpdateHintTimer(); }
+
+void Board::UpdateHintTimer() {
+    if (!Global.isHintTimer) return;
+    Global.hintTimer += static_cast<float>(engine().deltaTime());
+    if (Global.hintTimer < Global.hintTimerMax) return;
+    Global.hintTimer = 0;
+    Global.isHintTimer = false;
+    if (Global.tileForPossibleMove1) Global.tileForPossibleMove1->isHintTile = true;
+    if (Global.tileForPossibleMove2) Global.tileForPossibleMove2->isHintTile = true;
 }
 
 }  // namespace lumora

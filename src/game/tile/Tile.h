@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/TimedRoutine.h"
 #include "platform/Types.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/media/Sprite.h"
@@ -47,6 +48,11 @@ public:
 
     void OnCreate() override;
     void OnFirstEnable() override;
+    // The per-frame dispatch: the animation steps in their fixed order.
+    void OnFrame() override;
+
+    // Bound to the touch area: selects, moves the selection or starts a swap.
+    void ButtonEnter_TouchTile();
 
     // Figure `ID`: its picture, its colour and a reset display.
     void SetTilePicture(int ID);
@@ -57,9 +63,40 @@ public:
     void SetTileParameters();
     void SetTilePosition(int xPos, int yPos);
 
+    // Animation steps, called by the dispatch only.
+    void AnimationOfSelectedTile();
+    void AnimationOfDeselectTile();
+    void AnimationOfChangingFirstToSecondTile();
+    void AnimationOfBackChangingTiles();
+    void AnimationOfFallingTile();
+    void AnimationOfSpawningTileAtTop();
+    void AnimationForHinting();
+
+    // Starts the burst on this tile.
+    void DestroyingTile();
+    // Turns the hole at the top of column xPos into a new tile that fades in.
+    void SpawnTile(int xPos, int yPos);
+
     // The tile's position in the board's space, one unit per cell.
     Vec2 position() const;
     void SetPosition(Vec2 p);
+
+    static constexpr double kBurstStep = 0.05;
+    static constexpr double kChainDelay = 0.4;
+    static constexpr float kSpawnAlpha = 0.2f;
+
+private:
+    friend class Board;  // starts the burst routine on every marked tile
+
+    TimedRoutine DestroyingTileCorutine();
+    int TileScore() const;
+    void StopAnimationOfFallTile();
+    TimedRoutine CheckingBoardAfterDelay();
+    void DecideOnFullBoard();
+    void ApproachStep(Vec2 goal);
+    float frameTime() const;
+    float alpha() const;
+    void SetAlpha(float a);
 };
 
 }  // namespace lumora

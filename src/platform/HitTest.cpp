@@ -1,0 +1,109 @@
+#include "platform/HitTest.h"
+
+#include <map>
+
+#include "platform/media/Camera.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Scrollbar.h"
+#include "platform/widgets/Slider.h"
+
+namespace lumora {
+
+namespace {
+
+// A screen without a camera is seen as through a default one at the origin.
+constexpr float kDefaultOrthographicSize = 5;
+
+const Camera* ActiveCamera(Scene& scene) {
+    const Camera* found = nullptr;
+    scene.ForEachComponent([&](Component& c) {
+        if (found) return;
+        if (auto* camera = dynamic_cast<Camera*>(&c); camera && camera->IsActive()) found = camera;
+    });
+    return found;
+}
+
+// A button answers for the object of its touch target, which may differ
+// from the button's own object.
+std::map<const GameObject*, Button*> ButtonsByTarget(Scene& scene) {
+    std::map<const GameObject*, Button*> buttons;
+    scene.ForEachComponent([&](Component& c) {
+        if (auto* button = dynamic_cast<Button*>(&c); button && button->target) {
+            buttons.emplace(&button->target->gameObject(), button);
+        }
+    });
+    return buttons;
+}
+
+bool TakesTouches(const GameObject& object, const std::map<const GameObject*, Button*>& buttons) {
+    if (const auto* image = object.FindComponent<Image>(); image && image->CanBeTouched()) return true;
+    if (const auto* slider = object.FindComponent<Slider>(); slider && slider->CanBeDragged()) return true;
+    if (const auto* bar = object.FindComponent<Scrollbar>(); bar && bar->CanBeDragged()) return true;
+    const auto it = buttons.find(&object);
+    return it != buttons.end() && it->second->CanBePressed();
+}
+
+}  // namespace
+
+HitTest::HitTest(Scene& scene, ScreenSize screen)
+    : scene_(&scene), screenRect_{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)} {
+    const Camera* camera = ActiveCamera(scene);
+    const float size = camera ? camera->orthographicSize : kDefaultOrthographicSize;
+    cameraAt_ = camera ? camera->gameObject().WorldPosition() : Vec2{};
+    pixelsPerUnit_ = size > 0 ? screenRect_.height / (2 * size) : 1;
+}
+
+Vec2 HitTest::ToScreen(Vec2 world) const {
+    return {screenRect_.width / 2 + (world.x - cameraAt_.x) * pixelsPerUnit_,
+            screenRect_.height / 2 - (world.y - cameraAt_.y) * pixelsPerUnit_};
+}
+
+HitTest::Placement HitTest::Place(const GameObject& object, const ScreenRect& parentRect,
+                                  bool parentIsInterface) const {
+    const UiRect* rect = object.FindComponent<UiRect>();
+    if (rect) return {rect->Place(parentRect), false};
+    if (parentIsInterface) return {parentRect, false};
+    const Vec2 centre = ToScreen(object.WorldPosition());
+    const float half = pixelsPerUnit_ / 2;
+    return {{centre.x - half, centre.y - half, pixelsPerUnit_, pixelsPerUnit_}, true};
+}
+
+HitTest::Target HitTest::At(Vec2 point) const {
+    const auto buttons = ButtonsByTarget(*scene_);
+    GameObject* hit = nullptr;
+    bool hitInWorld = false;
+    ForEachShown([&](GameObject& object, const Placement& placement) {
+        if (placement.rect.Contains(point) && TakesTouches(object, buttons)) {
+            hit = &object;
+            hitInWorld = placement.inWorld;
+        }
+    });
+    Target target;
+    if (!hit) return target;
+    target.inWorld = hitInWorld;
+    if (auto* image = hit->FindComponent<Image>(); image && image->CanBeTouched()) target.image = RefTo(*image);
+    Resolve(*hit, buttons, target);
+    return target;
+}
+
+void HitTest::Resolve(GameObject& hit, const std::map<const GameObject*, Button*>& buttons, Target& target) const {
+    for (GameObject* o = &hit; o && o != &scene_->root(); o = o->parent()) {
+        if (auto* slider = o->FindComponent<Slider>(); slider && slider->CanBeDragged()) {
+            target.slider = RefTo(*slider);
+            target.controlRect = LayoutRect(*o, screenRect_);
+            return;
+        }
+        if (auto* bar = o->FindComponent<Scrollbar>(); bar && bar->CanBeDragged()) {
+            target.scrollbar = RefTo(*bar);
+            target.controlRect = LayoutRect(*o, screenRect_);
+            return;
+        }
+        if (const auto it = buttons.find(o); it != buttons.end() && it->second->CanBePressed()) {
+            target.button = RefTo(*it->second);
+            return;
+        }
+    }
+}
+
+}  // namespace lumora

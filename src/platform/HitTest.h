@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+
+#include "platform/Engine.h"
+#include "platform/Ref.h"
+#include "platform/Types.h"
+#include "platform/widgets/UiRect.h"
+
+namespace lumora {
+
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Scrollbar;
+class Slider;
+
+// Where a screen's objects stand on the screen, in reference pixels, and
+// which control lies under a point. An object with a UiRect on itself or on
+// an ancestor is an interface object laid out by its rectangles; every
+// other object stands in the world and is seen through the screen's camera
+// as a box of one unit centred on its position. The renderer draws through
+// the same placement, so what the player sees is what the player touches.
+class HitTest {
+public:
+    struct Placement {
+        ScreenRect rect;
+        bool inWorld = false;
+    };
+
+    // What a touch at a point reaches: the touchable image there (if the
+    // object hit is one) and the control that takes the touch, found on the
+    // object hit or else on its nearest ancestor, the way a tap on a
+    // button's caption or a slider's knob reaches the button or slider.
+    struct Target {
+        Ref<Image> image;
+        Ref<Button> button;
+        Ref<Slider> slider;
+        Ref<Scrollbar> scrollbar;
+        ScreenRect controlRect;  // the rectangle of the slider or scrollbar
+        bool inWorld = false;    // the object hit stands in the world
+        bool Empty() const { return !image && !button && !slider && !scrollbar; }
+    };
+
+    HitTest(Scene& scene, ScreenSize screen);
+
+    // Every shown object in draw order (parents before children, siblings
+    // in order) with its placement; a hidden object's subtree is skipped.
+    template <class Visit>
+    void ForEachShown(Visit&& visit) const;
+
+    // The topmost target (last in draw order) under `point`.
+    Target At(Vec2 point) const;
+
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    Vec2 ToScreen(Vec2 world) const;
+    Placement Place(const GameObject& object, const ScreenRect& parentRect, bool parentIsInterface) const;
+
+private:
+    template <class Visit>
+    void Walk(GameObject& object, const ScreenRect& parentRect, bool parentIsInterface, Visit& visit) const;
+    void Resolve(GameObject& hit, const std::map<const GameObject*, Button*>& buttons, Target& target) const;
+
+    Scene* scene_;
+    ScreenRect screenRect_;
+    Vec2 cameraAt_;
+    float pixelsPerUnit_ = 1;
+};
+
+template <class Visit>
+void HitTest::ForEachShown(Visit&& visit) const {
+    for (const auto& top : scene_->root().children()) Walk(*top, screenRect_, false, visit);
+}
+
+template <class Visit>
+void HitTest::Walk(GameObject& object, const ScreenRect& parentRect, bool parentIsInterface, Visit& visit) const {
+    if (!object.IsShownSelf()) return;
+    const Placement placement = Place(object, parentRect, parentIsInterface);
+    visit(object, placement);
+    // An interface object under a world object is laid out against the screen,
+    // as LayoutRect does.
+    const ScreenRect& childParent = placement.inWorld ? screenRect_ : placement.rect;
+    for (const auto& child : object.children()) Walk(*child, childParent, !placement.inWorld, visit);
+}
+
+}  // namespace lumora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+namespace lumora {
+
+// Frees every SDL handle with the call its library pairs with creating it,
+// so that each handle lives in a unique_ptr and is released exactly once.
+struct SdlDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+
+template <class T>
+using SdlHandle = std::unique_ptr<T, SdlDeleter>;
+
+}  // namespace lumora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Ref.h"
+#include "platform/Types.h"
+#include "platform/widgets/UiRect.h"
+
+namespace lumora {
+
+class Button;
+class Image;
+class Scene;
+class Scrollbar;
+class Slider;
+
+// Turns one pointer (the mouse, or a finger as SDL reports it through the
+// mouse) into the frame's events on the screen's controls. Points are in
+// reference pixels. A touch going down reaches the image under it; a held
+// pointer that moves onto another touchable world image touches that one
+// too, which is how a player drags a tile onto its neighbour. A button is
+// pressed only when the pointer goes down and up on it. A slider or a
+// scroll view keeps the pointer from going down until it is released.
+class SdlPointer {
+public:
+    void Down(Scene& scene, ScreenSize screen, Vec2 point);
+    void Move(Scene& scene, ScreenSize screen, Vec2 point);
+    void Up(Scene& scene, ScreenSize screen, Vec2 point);
+    // The pointer is lost (focus gone, window left): nothing is pressed.
+    void Cancel();
+    void BackKey() { frame_.backKeyDown = true; }
+
+    bool held() const { return held_; }
+    // This frame's input; the next frame starts empty.
+    FrameInput Take();
+
+private:
+    void Slide(float x);
+    void Scroll(Vec2 point);
+    void Add(InputEvent event);
+
+    FrameInput frame_;
+    bool held_ = false;
+    Ref<Image> lastImage_;
+    Ref<Button> pressed_;
+    Ref<Slider> slider_;
+    Ref<Scrollbar> scrollbar_;
+    ScreenRect controlRect_;
+    Vec2 grabbedAt_;
+    float grabbedValue_ = 0;
+};
+
+}  // namespace lumora

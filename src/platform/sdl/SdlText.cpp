@@ -1,0 +1,85 @@
+#include "platform/sdl/SdlText.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr int kMinPixelSize = 4;
+constexpr int kMaxPixelSize = 512;
+
+int WrappedAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::Center: break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+std::string KeyOf(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth) {
+    return std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + "/" +
+           std::to_string(wrapWidth) + "/" + text;
+}
+
+}  // namespace
+
+SdlText::SdlText(SDL_Renderer* renderer, std::filesystem::path fontsFolder, Log& log)
+    : renderer_(renderer), folder_(std::move(fontsFolder)), log_(&log) {}
+
+TTF_Font* SdlText::Font(int pixelSize, bool bold) {
+    const auto key = std::make_pair(pixelSize, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    if (fontFailed_[bold]) return nullptr;
+    // Sizes come and go as the window is resized; old ones are not kept.
+    if (fonts_.size() >= kMaxFonts) fonts_.clear();
+    const std::filesystem::path file = folder_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    SdlHandle<TTF_Font> font(TTF_OpenFont(file.string().c_str(), pixelSize));
+    if (!font) {
+        fontFailed_[bold] = true;
+        log_->Warning("TEXT", file.string() + ": " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    return fonts_.emplace(key, std::move(font)).first->second.get();
+}
+
+SdlText::Block SdlText::Get(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth) {
+    if (text.empty()) return {};
+    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    const std::string key = KeyOf(text, pixelSize, bold, align, wrapWidth);
+    if (auto it = index_.find(key); it != index_.end()) {
+        texts_.splice(texts_.begin(), texts_, it->second);
+        return it->second->block;
+    }
+    Cached cached{key, nullptr, {}};
+    cached.block = Render(text, pixelSize, bold, align, wrapWidth, cached.texture);
+    texts_.push_front(std::move(cached));
+    index_[key] = texts_.begin();
+    if (texts_.size() > kMaxTexts) {
+        index_.erase(texts_.back().key);
+        texts_.pop_back();
+    }
+    return texts_.front().block;
+}
+
+SdlText::Block SdlText::Render(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth,
+                               SdlHandle<SDL_Texture>& texture) {
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return {};
+    TTF_SetFontWrappedAlign(font, WrappedAlign(align));
+    const SDL_Color white{255, 255, 255, 255};
+    SdlHandle<SDL_Surface> surface(
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0))));
+    if (!surface) return {};
+    texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return {texture.get(), surface->w, surface->h};
+}
+
+}  // namespace lumora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/SdlHandle.h"
+#include "platform/widgets/TextLabel.h"
+
+namespace lumora {
+
+class Log;
+
+// Text rasterised by SDL2_ttf in white, so that one texture serves every
+// colour through the colour and alpha modulation. Fonts are opened per
+// pixel size and weight; texts are kept per (text, size, weight, wrap
+// width, alignment), the least recently used dropped beyond a bound.
+class SdlText {
+public:
+    static constexpr std::size_t kMaxTexts = 256;
+    static constexpr std::size_t kMaxFonts = 24;
+
+    struct Block {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    SdlText(SDL_Renderer* renderer, std::filesystem::path fontsFolder, Log& log);
+
+    // `wrapWidth` 0 breaks lines only at line breaks.
+    Block Get(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth);
+    std::size_t cachedTexts() const { return texts_.size(); }
+
+private:
+    struct Cached {
+        std::string key;
+        SdlHandle<SDL_Texture> texture;
+        Block block;
+    };
+    TTF_Font* Font(int pixelSize, bool bold);
+    Block Render(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth,
+                 SdlHandle<SDL_Texture>& texture);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path folder_;
+    Log* log_;
+    std::map<std::pair<int, bool>, SdlHandle<TTF_Font>> fonts_;
+    std::map<bool, bool> fontFailed_;
+    std::list<Cached> texts_;  // most recently used first
+    std::unordered_map<std::string, std::list<Cached>::iterator> index_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace lumora {
+
+class Scene;
+struct GameConfig;
+
+inline constexpr const char* kGameSceneName = "GameScene";
+
+// The game screen: camera, board, the interface under "Canvas" with every
+// panel, the two players and the glow volume.
+void BuildGameScene(Scene& scene, const GameConfig& config);
+
+}  // namespace lumora

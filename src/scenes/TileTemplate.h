@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/ObjectTemplate.h"
+
+namespace lumora {
+
+struct GameConfig;
+
+// The tile copied once per cell: its renderer, burst particles, touch area
+// and points label, with the configured speeds.
+ObjectTemplate MakeTileTemplate(const GameConfig& config);
+
+}  // namespace lumora

@@ -1,0 +1,88 @@
+#include "ui/screens/Canvas.h"
+
+#include "game/state/GameMode.h"
+#include "game/state/Global.h"
+#include "game/state/PrefKeys.h"
+#include "platform/Engine.h"
+#include "platform/PrefStore.h"
+#include "platform/Scene.h"
+#include "ui/screens/Canvas_BestRecords.h"
+#include "ui/screens/Canvas_MainMenu_Continue.h"
+#include "ui/screens/Canvas_Panel_EndMoves.h"
+#include "ui/settings/SoundPlayer.h"
+#include "ui/settings/SoundtrackPlayer.h"
+
+namespace lumora {
+
+namespace {
+template <class T>
+Ref<T> ComponentOfObject(Scene& scene, std::string_view name) {
+    GameObject* object = scene.Find(name).get();
+    return object ? object->GetComponent<T>() : Ref<T>();
+}
+
+void SetShownIfNeeded(const Ref<GameObject>& object, bool shown) {
+    if (object && object->IsShownSelf() != shown) object->SetShown(shown);
+}
+}  // namespace
+
+void Canvas::OnCreate() {
+    GameObject& self = gameObject();
+    canvas_mainMenu_button_continue = self.GetComponent<Canvas_MainMenu_Continue>();
+    Canvas_Panel_EndMoves = self.GetComponent<::lumora::Canvas_Panel_EndMoves>();
+    canvas_BestRecords = self.GetComponent<Canvas_BestRecords>();
+    soundtrackPlayer = ComponentOfObject<SoundtrackPlayer>(scene(), "SoundtrackPlayer");
+    soundPlayer = ComponentOfObject<SoundPlayer>(scene(), "SoundPlayer");
+    postProc_volumeLumora = ComponentOfObject<GlowVolume>(scene(), "VolumeLumora");
+}
+
+void Canvas::OnFirstEnable() {
+    SetScore();
+    PanelsInitialization();
+}
+
+void Canvas::SetScore() {
+    if (text_scoreTopPanel) text_scoreTopPanel->text = FormatScore(Global.score);
+}
+
+std::string Canvas::FormatScore(int score) {
+    std::string digits = std::to_string(score);
+    if (score >= 10000000) return digits;
+    // Signed comparisons: padded to eight characters.
+    return std::string(digits.size() < 8 ? 8 - digits.size() : 0, '0') + digits;
+}
+
+void Canvas::SetLives() {
+    const int lives = engine().prefs().GetInt(keys::currentLives);
+    if (text_numberOfLives) text_numberOfLives->text = std::to_string(lives);
+    if (text_Lives) text_Lives->text = lives == 1 ? str_life : str_lives;
+}
+
+const std::string& Canvas::ModeName(int modeNumber) const {
+    switch (modeNumber) {
+        case 1: return str_veryEasyMode;
+        case 2: return str_easyMode;
+        case 3: return str_normalMode;
+        case 4: return str_hardMode;
+        default: return str_veryHardMode;
+    }
+}
+
+void Canvas::SetMode() {
+    const int mode = engine().prefs().GetInt(keys::currentGameMode);
+    if (!IsModeNumber(mode) || !text_gameModeInProcess) return;
+    if (static_cast<std::size_t>(mode) <= colorsModes.size()) {
+        text_gameModeInProcess->color = colorsModes[static_cast<std::size_t>(mode - 1)];
+    }
+    text_gameModeInProcess->text = ModeName(mode);
+}
+
+void Canvas::PanelsInitialization() {
+    SetShownIfNeeded(GO_panelMainMenu, true);
+    for (const Ref<GameObject>* panel : {&GO_panelNewGame, &GO_panelTop, &GO_panelBottom, &GO_panelEndMoves,
+                                         &GO_panelBestRecords, &GO_panelOptions, &GO_panelAbout, &GO_panelExit}) {
+        SetShownIfNeeded(*panel, false);
+    }
+}
+
+}  // namespace lumora

@@ -1,0 +1,90 @@
+#include "ui/screens/Canvas_Panel_EndMoves.h"
+
+#include "game/board/Board.h"
+#include "game/board/BoardSetup.h"
+#include "game/state/Global.h"
+#include "game/state/PrefKeys.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PrefStore.h"
+#include "ui/screens/Canvas.h"
+#include "ui/screens/Canvas_BestRecords.h"
+#include "ui/screens/Canvas_MainMenu_Continue.h"
+#include "ui/settings/SoundPlayer.h"
+
+namespace lumora {
+
+namespace {
+void SetShownIfNeeded(const Ref<GameObject>& object, bool shown) {
+    if (object && object->IsShownSelf() != shown) object->SetShown(shown);
+}
+}  // namespace
+
+void Canvas_Panel_EndMoves::OnCreate() { canvas = gameObject().GetComponent<Canvas>(); }
+
+void Canvas_Panel_EndMoves::EnablePanel_EndMoves() { StartRoutine(EnablePanel_EndMoves_WithDelay()); }
+
+// May run several times for one event; only the first to end its wait
+// finds the panel hidden, so only one life is taken.
+TimedRoutine Canvas_Panel_EndMoves::EnablePanel_EndMoves_WithDelay() {
+    co_await Wait(kDelay);
+    Canvas& c = *canvas;
+    PrefStore& prefs = engine().prefs();
+    if (c.soundPlayer) c.soundPlayer->Sound_LifeWasted();
+    if (c.GO_panelEndMoves->IsShownSelf()) co_return;
+    Global.isPause = true;
+    if (c.canvas_BestRecords) c.canvas_BestRecords->WriteCountOfRecords(prefs.GetInt(keys::currentGameMode));
+    c.GO_panelEndMoves->SetShown(true);
+    c.GO_panelBottom->SetShown(false);
+    c.GO_board->SetShown(false);
+
+    const int lives = prefs.GetInt(keys::currentLives);
+    if (lives < 1) co_return;
+    prefs.SetInt(keys::currentLives, lives - 1);
+    c.SetLives();
+    if (lives - 1 >= 1) {
+        ShowMessages(true);
+        co_return;
+    }
+    ShowMessages(false);
+    Global.score = 0;
+    c.SetScore();
+    prefs.SetInt(keys::firstStartGameProcess, 0);
+    if (c.canvas_mainMenu_button_continue) c.canvas_mainMenu_button_continue->Initialization_Button_Continue();
+}
+
+void Canvas_Panel_EndMoves::ShowMessages(bool livesLeft) {
+    const Canvas& c = *canvas;
+    SetShownIfNeeded(c.GO_text_minusLife, livesLeft);
+    SetShownIfNeeded(c.GO_text_buttonShuffle, livesLeft);
+    SetShownIfNeeded(c.GO_text_noMoreLives, !livesLeft);
+    SetShownIfNeeded(c.GO_text_gameOver, !livesLeft);
+}
+
+void Canvas_Panel_EndMoves::Button_Reshuffle() {
+    Canvas& c = *canvas;
+    if (c.soundPlayer) c.soundPlayer->Sound_ClickButton();
+    c.GO_panelEndMoves->SetShown(false);
+    c.GO_panelBottom->SetShown(true);
+    c.GO_board->SetShown(true);
+    c.board->boardSetup->ClearTilesOnBoard();
+    c.board->boardSetup->StartGame();
+    Global.gamePlayIsFree = true;
+    Global.isHintTimer = true;
+    Global.isPause = false;
+}
+
+void Canvas_Panel_EndMoves::Button_BackToMainMenu() {
+    Canvas& c = *canvas;
+    if (c.soundPlayer) c.soundPlayer->Sound_ClickButton();
+    // The board object is shown whenever a board is cleared or built.
+    c.GO_board->SetShown(true);
+    c.board->boardSetup->ClearTilesOnBoard();
+    if (engine().prefs().GetInt(keys::currentLives) >= 1) c.board->boardSetup->StartGame();
+    c.GO_board->SetShown(false);
+    c.GO_panelTop->SetShown(false);
+    c.GO_panelEndMoves->SetShown(false);
+    c.GO_panelMainMenu->SetShown(true);
+}
+
+}  // namespace lumora

@@ -1,0 +1,24 @@
+#include "ui/settings/SoundtrackPlayer.h"
+
+#include "game/state/Global.h"
+#include "game/state/PrefKeys.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PrefStore.h"
+
+namespace lumora {
+
+void SoundtrackPlayer::OnCreate() { audioPlayer = gameObject().GetComponent<AudioSource>(); }
+
+void SoundtrackPlayer::OnFirstEnable() {
+    if (audioPlayer) audioPlayer->SetVolume(engine().prefs().GetFloat(keys::volumeMusic));
+}
+
+void SoundtrackPlayer::OnFixedStep() {
+    if (!Global.isMusic || !audioPlayer || audioPlayer->IsPlaying() || soundtracks.empty()) return;
+    const auto pick = static_cast<std::size_t>(engine().random().Range(static_cast<int>(soundtracks.size())));
+    audioPlayer->clip = soundtracks[pick];
+    audioPlayer->Play();
+}
+
+}  // namespace lumora

@@ -1,0 +1,41 @@
+#include "common/OutputFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace lumora::assets {
+
+namespace {
+void WriteBytes(const std::filesystem::path& path, const char* data, std::size_t size) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) throw std::runtime_error(path.parent_path().string() + ": " + error.message());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(data, static_cast<std::streamsize>(size));
+    out.close();
+    if (!out) throw std::runtime_error(path.string() + ": cannot write the file");
+}
+}  // namespace
+
+void WriteOutputFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    WriteBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+void WriteOutputFile(const std::filesystem::path& path, const std::string& text) { WriteBytes(path, text.data(), text.size()); }
+
+int RunGenerator(const char* subsystem, int argc, char** argv, void (*generate)(const std::filesystem::path& outputDir)) {
+    if (argc != 2) {
+        std::fprintf(stderr, "%s: usage: %s OUTPUT_DIR\n", subsystem, argv[0]);
+        return 2;
+    }
+    try {
+        generate(argv[1]);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", subsystem, error.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace lumora::assets

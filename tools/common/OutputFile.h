@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lumora::assets {
+
+// Writes a generated file whole, making its folder first. Throws
+// std::runtime_error with "path: reason" when the file cannot be written,
+// so that the build stops instead of shipping a stale or missing asset.
+void WriteOutputFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+void WriteOutputFile(const std::filesystem::path& path, const std::string& text);
+
+// Runs a generator's body and turns a thrown error into one log line,
+// "SUBSYSTEM: path: reason", and a failing exit status.
+int RunGenerator(const char* subsystem, int argc, char** argv, void (*generate)(const std::filesystem::path& outputDir));
+
+}  // namespace lumora::assets
