@@ -125,6 +125,44 @@ TEST(Engine, WaitsEndOnTheFrameThatReachesThemDespiteRounding) {
     EXPECT_EQ(journal.back(), "resumed@13");
 }
 
+// Steps of 0.05 s with a wait of zero between two of them.
+class Stepper : public Component {
+public:
+    std::vector<double> stepTimes;
+    void Begin() { StartRoutine(Run()); }
+
+private:
+    TimedRoutine Run() {
+        for (int i = 0; i < 4; ++i) {
+            co_await Wait(0.05);
+            stepTimes.push_back(engine().time());
+        }
+        co_await Wait(0);
+        stepTimes.push_back(engine().time());
+    }
+};
+
+TEST(Engine, WaitsCountFromWhenThePreviousOneEndedSoLongFramesDoNotStretchARoutine) {
+    Stepper* stepper = nullptr;
+    TestWorld world([&](Scene& s) { stepper = &s.CreateObject("S").AddComponent<Stepper>(); });
+    world.Frames(1, 0.2);
+    stepper->Begin();
+    world.Frames(1, 0.2);  // all four waits end within this frame
+    ASSERT_EQ(stepper->stepTimes.size(), 4u);
+    EXPECT_DOUBLE_EQ(stepper->stepTimes[3], 0.4);
+    world.Frames(1, 0.2);  // a wait of zero goes on in the next frame
+    EXPECT_EQ(stepper->stepTimes.size(), 5u);
+
+    // With short frames each step ends in the first frame past its time.
+    Stepper* fine = nullptr;
+    TestWorld second([&](Scene& s) { fine = &s.CreateObject("S").AddComponent<Stepper>(); });
+    second.Frames(1, 0.03);
+    fine->Begin();
+    second.Frames(7, 0.03);  // steps due at 0.08, 0.13, 0.18, 0.23 after the start at 0.03
+    const std::vector<int> frames{3, 5, 6, 8};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(fine->stepTimes[i], 0.03 * frames[i], 1e-9) << i;
+}
+
 TEST(Engine, RemovalEndsRoutinesAndCallbacksAndTurnsReferencesGone) {
     std::vector<std::string> journal;
     Waiter* waiter = nullptr;

@@ -16,13 +16,13 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-bool RoutineScheduler::Settle(Entry& entry, double now) {
+bool RoutineScheduler::Settle(Entry& entry, double from) {
     if (entry.handle.done() || !entry.owner->alive) {
         entry.handle.destroy();
         entry.handle = {};
         return false;
     }
-    entry.resumeAt = now + entry.handle.promise().waitSeconds;
+    entry.resumeAt = from + entry.handle.promise().waitSeconds;
     return true;
 }
 
@@ -36,18 +36,27 @@ void RoutineScheduler::Start(TimedRoutine routine, std::shared_ptr<const Lifetim
 void RoutineScheduler::ResumeDue(double now) {
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!routines_[i].handle) continue;
-        if (!routines_[i].owner->alive) {
+        // A wait counts from the moment the previous one ended, not from the
+        // frame that noticed it: four waits of 0.05 s take 0.2 s at any frame
+        // rate, and a routine whose next wait has also run out by now goes on
+        // in this frame. A wait of zero resumes in the next frame.
+        while (routines_[i].handle && routines_[i].owner->alive &&
+               routines_[i].resumeAt <= now + kTimeTolerance) {
+            const double dueAt = routines_[i].resumeAt;
+            // Resuming may start routines and grow the vector: keep the handle
+            // and write the entry back by index.
+            TimedRoutine::Handle handle = routines_[i].handle;
+            handle.resume();
+            if (!Settle(routines_[i], dueAt)) break;
+            if (handle.promise().waitSeconds <= 0) {
+                routines_[i].resumeAt = now + kTimeTolerance * 2;
+                break;
+            }
+        }
+        if (routines_[i].handle && !routines_[i].owner->alive) {
             routines_[i].handle.destroy();
             routines_[i].handle = {};
-            continue;
         }
-        if (routines_[i].resumeAt > now + kTimeTolerance) continue;
-        // Resuming may start routines and grow the vector: take the handle out
-        // and write the entry back by index.
-        TimedRoutine::Handle handle = routines_[i].handle;
-        handle.resume();
-        Settle(routines_[i], now);
     }
     std::erase_if(routines_, [](const Entry& e) { return !e.handle; });
 }

@@ -20,8 +20,9 @@ public:
     // and its owner is still there.
     void Start(TimedRoutine routine, std::shared_ptr<const Lifetime> owner, double now);
 
-    // Resumes, in start order, every routine whose wait has run out by `now`.
-    // Routines started meanwhile wait for a later call.
+    // Resumes, in start order, every routine whose wait has run out by `now`,
+    // as often as its waits have run out. Routines started meanwhile wait for
+    // a later call.
     void ResumeDue(double now);
 
     // Ends the routines whose owners are gone.
@@ -35,8 +36,9 @@ private:
         std::shared_ptr<const Lifetime> owner;
         double resumeAt;
     };
-    // Keeps the routine if it is still waiting, else destroys it.
-    bool Settle(Entry& entry, double now);
+    // Keeps the routine if it is still waiting, its next wait counted from
+    // `from`; else destroys it.
+    bool Settle(Entry& entry, double from);
 
     std::vector<Entry> routines_;
 };

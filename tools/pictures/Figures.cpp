@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <numbers>
 #include <vector>
 
@@ -129,5 +130,11 @@ const std::array<Figure, 10> kFigures{{
 }  // namespace
 
 std::span<const Figure> Figures() { return kFigures; }
+
+const Figure& FigureNamed(std::string_view name) {
+    const auto* found = std::find_if(kFigures.begin(), kFigures.end(), [&](const Figure& f) { return f.name == name; });
+    assert(found != kFigures.end() && "FigureNamed: use one of the names in the figure table");
+    return *found;
+}
 
 }  // namespace lumora::assets

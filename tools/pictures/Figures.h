@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "pictures/Sdf.h"
 
@@ -19,5 +20,7 @@ struct Figure {
 // ones are the most different from one another, because the easy modes
 // use only the first few.
 std::span<const Figure> Figures();
+// The figure of that name; asserts that it exists.
+const Figure& FigureNamed(std::string_view name);
 
 }  // namespace lumora::assets

@@ -1,0 +1,200 @@
+#include "platform/sdl/SdlSceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "platform/media/ParticleEffect.h"
+#include "platform/media/SpriteRenderer.h"
+#include "platform/sdl/ParticleBurst.h"
+#include "platform/sdl/SdlPictures.h"
+#include "platform/sdl/SdlText.h"
+#include "platform/sdl/SliderGeometry.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Scrollbar.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/TextLabel.h"
+
+namespace lumora {
+
+namespace {
+
+// The widgets' own colours: a quiet track, a bright fill and a white knob.
+constexpr Rgba kTrack{1, 1, 1, 0.16f};
+constexpr Rgba kFill{0.36f, 0.80f, 1.0f, 1};
+constexpr Rgba kKnob{1, 1, 1, 1};
+constexpr Rgba kKnobShadow{0, 0, 0, 0.35f};
+constexpr Rgba kScrollHandle{1, 1, 1, 0.40f};
+constexpr float kTrackThickness = 0.32f;  // of the slider's height
+constexpr float kKnobSize = 0.86f;        // of the slider's height
+constexpr float kScrollWidth = 10;        // reference pixels, along a scroll view
+constexpr float kScrollHandleLength = 0.22f;
+constexpr float kPanelCorner = 26;  // reference pixels
+
+bool Drawn(const Graphic& g) { return g.enabled && g.enabledGraphic && g.color.a > 0; }
+
+Rgba WithAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+// FNV-1a over everything a frame shows; cheap and good enough to tell two
+// frames apart.
+class Hasher {
+public:
+    template <class T>
+    void Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) Mix(b);
+    }
+    void Add(std::string_view text) {
+        Add(text.size());
+        for (char c : text) Mix(static_cast<unsigned char>(c));
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void Mix(unsigned char b) { hash_ = (hash_ ^ b) * 0x100000001B3ull; }
+    std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+}  // namespace
+
+SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text)
+    : scene_(&scene), screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
+      now_(scene.engine().time()) {}
+
+void SdlSceneDrawer::Draw(const SdlPainter& painter) {
+    space_.ForEachShown([&](GameObject& object, const HitTest::Placement& at) {
+        for (const auto& c : object.components()) {
+            if (!c->enabled) continue;
+            if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) DrawSprite(painter, *sprite, at);
+            else if (auto* image = dynamic_cast<const Image*>(c.get())) DrawImage(painter, *image, at.rect);
+            else if (auto* label = dynamic_cast<const TextLabel*>(c.get())) DrawLabel(painter, *label, at);
+            else if (auto* slider = dynamic_cast<const Slider*>(c.get())) DrawSlider(painter, *slider, at.rect);
+            else if (auto* bar = dynamic_cast<const Scrollbar*>(c.get())) DrawScrollbar(painter, *bar, at.rect);
+            else if (auto* burst = dynamic_cast<const ParticleEffect*>(c.get())) DrawBurst(painter, *burst, at.rect);
+        }
+    });
+}
+
+std::uint64_t SdlSceneDrawer::Signature() const {
+    Hasher h;
+    space_.ForEachShown([&](GameObject& object, const HitTest::Placement& at) {
+        for (const auto& c : object.components()) {
+            if (!c->enabled) continue;
+            const Component* component = c.get();
+            if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component)) {
+                if (!sprite->visible) continue;
+                h.Add(sprite->color);
+                h.Add(std::string_view(sprite->sprite.name));
+            } else if (auto* graphic = dynamic_cast<const Graphic*>(component)) {
+                if (!Drawn(*graphic)) continue;
+                h.Add(graphic->color);
+                if (auto* image = dynamic_cast<const Image*>(component)) h.Add(std::string_view(image->sprite));
+                if (auto* label = dynamic_cast<const TextLabel*>(component)) {
+                    h.Add(std::string_view(label->text));
+                    h.Add(label->fontSize);
+                    h.Add(label->align);
+                    h.Add(label->bold);
+                }
+            } else if (auto* slider = dynamic_cast<const Slider*>(component)) {
+                h.Add(slider->value());
+                h.Add(slider->minValue);
+                h.Add(slider->maxValue);
+            } else if (auto* bar = dynamic_cast<const Scrollbar*>(component)) {
+                h.Add(bar->value());
+            } else if (auto* burst = dynamic_cast<const ParticleEffect*>(component)) {
+                const double age = now_ - burst->startedAt();
+                if (!ParticleBurst::IsRunning(age, burst->duration)) continue;
+                h.Add(age);
+            } else {
+                continue;
+            }
+            h.Add(component);
+            h.Add(at.rect);
+        }
+    });
+    return h.value();
+}
+
+void SdlSceneDrawer::DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite,
+                                const HitTest::Placement& at) {
+    if (!sprite.visible || sprite.color.a <= 0) return;
+    SDL_Texture* texture = sprite.sprite.name.empty() ? pictures_->RoundedSquare() : pictures_->Get(sprite.sprite.name);
+    painter.Picture(texture, at.rect, sprite.color);
+}
+
+void SdlSceneDrawer::DrawImage(const SdlPainter& painter, const Image& image, const ScreenRect& rect) {
+    if (!Drawn(image)) return;
+    if (!image.sprite.empty() && image.sprite != "panel") {
+        painter.Picture(pictures_->Get(image.sprite), rect, image.color);
+        return;
+    }
+    // A band across the whole screen (a backdrop, a top bar) reads best with
+    // square ends; anything smaller is a rounded panel.
+    if (rect.x <= 0 && rect.x + rect.width >= static_cast<float>(screen_.width)) {
+        painter.SolidRect(rect, image.color);
+        return;
+    }
+    painter.NineSlice(pictures_->Panel(), pictures_->PanelBorder(), rect, kPanelCorner, image.color);
+}
+
+void SdlSceneDrawer::DrawLabel(const SdlPainter& painter, const TextLabel& label, const HitTest::Placement& at) {
+    if (!Drawn(label) || label.text.empty()) return;
+    const float scale = painter.textScale();
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * scale));
+    // A world label (a tile's score) is centred on its object and may spill
+    // over its cell; an interface label wraps within its rectangle.
+    const int wrap = at.inWorld ? 0 : std::max(static_cast<int>(std::floor(at.rect.width * scale)), 1);
+    const SdlText::Block block = text_->Get(label.text, pixelSize, label.bold, label.align, wrap);
+    painter.Text(block.texture, block.width, block.height, at.rect, label.align, label.color);
+}
+
+void SdlSceneDrawer::Bar(const SdlPainter& painter, const ScreenRect& rect, Rgba color) {
+    painter.NineSlice(pictures_->RoundedSquare(), SdlPictures::SizeOf(pictures_->RoundedSquare()).x / 4, rect,
+                      std::min(rect.width, rect.height) / 2, color);
+}
+
+void SdlSceneDrawer::DrawSlider(const SdlPainter& painter, const Slider& slider, const ScreenRect& rect) {
+    const float range = slider.maxValue - slider.minValue;
+    const float fraction = range != 0 ? (slider.value() - slider.minValue) / range : 0;
+    const float thickness = rect.height * kTrackThickness;
+    const float top = rect.y + (rect.height - thickness) / 2;
+    const float start = SliderGeometry::TravelStart(rect);
+    const float knobX = SliderGeometry::KnobX(rect, fraction);
+    const float end = start + SliderGeometry::TravelLength(rect);
+    Bar(painter, {start - thickness / 2, top, end - start + thickness, thickness}, kTrack);
+    Bar(painter, {start - thickness / 2, top, knobX - start + thickness, thickness}, kFill);
+    const float knob = rect.height * kKnobSize;
+    const float cy = rect.y + rect.height / 2;
+    const float shadowDrop = knob * 0.06f;
+    painter.Fill(pictures_->Disc(), {knobX - knob / 2, cy - knob / 2 + shadowDrop, knob, knob}, kKnobShadow);
+    painter.Fill(pictures_->Disc(), {knobX - knob / 2, cy - knob / 2, knob, knob}, kKnob);
+}
+
+void SdlSceneDrawer::DrawScrollbar(const SdlPainter& painter, const Scrollbar& bar, const ScreenRect& rect) {
+    const bool isBar = rect.width * 3 < rect.height;
+    const ScreenRect track = isBar ? rect : ScreenRect{rect.x + rect.width - kScrollWidth * 1.8f, rect.y,
+                                                        kScrollWidth, rect.height};
+    const float length = track.height * kScrollHandleLength;
+    const float y = track.y + (1 - bar.value()) * (track.height - length);
+    if (isBar) Bar(painter, track, kTrack);
+    Bar(painter, {track.x, y, track.width, length}, kScrollHandle);
+}
+
+void SdlSceneDrawer::DrawBurst(const SdlPainter& painter, const ParticleEffect& effect, const ScreenRect& rect) {
+    const double age = now_ - effect.startedAt();
+    if (!ParticleBurst::IsRunning(age, effect.duration)) return;
+    const float cell = std::min(rect.width, rect.height);
+    const float cx = rect.x + rect.width / 2;
+    const float cy = rect.y + rect.height / 2;
+    for (int i = 0; i < ParticleBurst::kCount; ++i) {
+        const ParticleBurst::Particle p = ParticleBurst::At(i, effect.playCount(), age, effect.duration);
+        const float size = p.size * cell;
+        painter.Fill(pictures_->SoftDot(),
+                     {cx + p.offset.x * cell - size / 2, cy + p.offset.y * cell - size / 2, size, size},
+                     WithAlpha(effect.startColor, p.alpha));
+    }
+}
+
+}  // namespace lumora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/HitTest.h"
+#include "platform/sdl/SdlPainter.h"
+
+namespace lumora {
+
+class Image;
+class ParticleEffect;
+class Scene;
+class Scrollbar;
+class SdlPictures;
+class SdlText;
+class Slider;
+class SpriteRenderer;
+class TextLabel;
+
+// Draws one screen's drawables in tree order through a painter: sprites,
+// images and panels, labels, sliders, scrollbars and particle bursts. It
+// also sums up everything it would draw in a signature, so that a frame
+// that would look like the last one need not be drawn at all.
+class SdlSceneDrawer {
+public:
+    SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text);
+
+    void Draw(const SdlPainter& painter);
+    std::uint64_t Signature() const;
+
+private:
+    void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const HitTest::Placement& at);
+    void DrawImage(const SdlPainter& painter, const Image& image, const ScreenRect& rect);
+    void DrawLabel(const SdlPainter& painter, const TextLabel& label, const HitTest::Placement& at);
+    void DrawSlider(const SdlPainter& painter, const Slider& slider, const ScreenRect& rect);
+    void DrawScrollbar(const SdlPainter& painter, const Scrollbar& bar, const ScreenRect& rect);
+    void DrawBurst(const SdlPainter& painter, const ParticleEffect& effect, const ScreenRect& rect);
+    void Bar(const SdlPainter& painter, const ScreenRect& rect, Rgba color);
+
+    Scene* scene_;
+    ScreenSize screen_;
+    HitTest space_;
+    SdlPictures* pictures_;
+    SdlText* text_;
+    double now_;
+};
+
+}  // namespace lumora

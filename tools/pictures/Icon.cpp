@@ -1,0 +1,138 @@
+#include "pictures/Icon.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "palette/FigurePalette.h"
+#include "pictures/FigureRenderer.h"
+#include "pictures/Figures.h"
+#include "pictures/Sdf.h"
+
+namespace lumora::assets {
+
+namespace {
+constexpr int kIconSize = 512;
+constexpr float kBackgroundMargin = 8;
+constexpr float kBackgroundRadius = 112;
+constexpr int kBoardCells = 3;
+constexpr int kCellPitch = 126;
+constexpr int kCellGap = 10;
+constexpr int kFigureSize = 132;
+constexpr float kCellRadius = 24;
+
+struct Tile {
+    const char* figure;
+    const char* color;
+};
+
+// Row by row; the middle row is the match.
+constexpr std::array<Tile, 9> kTiles{{
+    {"circle", "red"}, {"diamond", "blue"}, {"triangle", "green"},
+    {"star", "yellow"}, {"star", "yellow"}, {"star", "yellow"},
+    {"heart", "pink"}, {"rounded square", "violet"}, {"drop", "sky blue"},
+}};
+
+Color PaletteColor(const std::vector<FigureColor>& palette, const char* name) {
+    const auto found = std::find_if(palette.begin(), palette.end(), [&](const FigureColor& c) { return std::string_view(c.name) == name; });
+    return found == palette.end() ? Color{} : found->saturated;
+}
+
+float BoardOrigin() { return (kIconSize - static_cast<float>(kBoardCells * kCellPitch - kCellGap)) / 2; }
+
+Point CellCentre(int index) {
+    const float half = static_cast<float>(kCellPitch - kCellGap) / 2;
+    return {BoardOrigin() + static_cast<float>(index % kBoardCells * kCellPitch) + half,
+            BoardOrigin() + static_cast<float>(index / kBoardCells * kCellPitch) + half};
+}
+
+void DrawBackground(Image& image) {
+    const Color top = Color::FromHex("#243170");
+    const Color bottom = Color::FromHex("#0a0f2e");
+    const float half = kIconSize / 2.0f;
+    for (int y = 0; y < kIconSize; ++y) {
+        for (int x = 0; x < kIconSize; ++x) {
+            const Point p{static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half};
+            const float d = sdf::RoundedBox(p, {half - kBackgroundMargin, half - kBackgroundMargin}, kBackgroundRadius);
+            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (coverage <= 0) continue;
+            Color c = Mix(top, bottom, static_cast<float>(y) / kIconSize);
+            // A faint pool of light behind the board.
+            const float pool = std::exp(-Dot(p, p) / (2 * 150.0f * 150.0f));
+            c = Mix(c, Color::FromHex("#3a4fa8"), 0.35f * pool);
+            const float rim = std::clamp(1.5f + d, 0.0f, 1.0f) * (1 - static_cast<float>(y) / kIconSize);
+            c = Mix(c, Color::Gray(1), 0.25f * rim);
+            image.Set(x, y, {c.r, c.g, c.b, coverage});
+        }
+    }
+}
+
+void DrawCellPlates(Image& image) {
+    const float half = static_cast<float>(kCellPitch - kCellGap) / 2;
+    for (int i = 0; i < kBoardCells * kBoardCells; ++i) {
+        const Point centre = CellCentre(i);
+        for (int y = static_cast<int>(centre.y - half) - 1; y <= static_cast<int>(centre.y + half) + 1; ++y) {
+            for (int x = static_cast<int>(centre.x - half) - 1; x <= static_cast<int>(centre.x + half) + 1; ++x) {
+                const Point p = Point{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - centre;
+                const float d = sdf::RoundedBox(p, {half, half}, kCellRadius);
+                const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+                const float rim = d > -2.0f ? 0.10f : 0.0f;
+                if (coverage > 0) image.BlendOver(x, y, Color::Gray(1, (0.07f + rim) * coverage));
+            }
+        }
+    }
+}
+
+// Soft coloured light around a point, added rather than painted over.
+void DrawGlow(Image& image, Point centre, float radius, Color color) {
+    for (int y = std::max(0, static_cast<int>(centre.y - radius)); y < std::min(kIconSize, static_cast<int>(centre.y + radius)); ++y) {
+        for (int x = std::max(0, static_cast<int>(centre.x - radius)); x < std::min(kIconSize, static_cast<int>(centre.x + radius)); ++x) {
+            const Point p = Point{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - centre;
+            const float r = p.Length() / radius;
+            if (r < 1) image.AddLight(x, y, {color.r, color.g, color.b, color.a * (1 - r) * (1 - r)});
+        }
+    }
+}
+
+// A four-pointed twinkle: two thin rays crossing over a small glow.
+void DrawSparkle(Image& image, Point centre, float length) {
+    const int reach = static_cast<int>(length) + 1;
+    for (int y = static_cast<int>(centre.y) - reach; y <= static_cast<int>(centre.y) + reach; ++y) {
+        for (int x = static_cast<int>(centre.x) - reach; x <= static_cast<int>(centre.x) + reach; ++x) {
+            const Point p = Point{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - centre;
+            const float ax = std::fabs(p.x), ay = std::fabs(p.y);
+            const float rays = std::exp(-ay * ay / 2.5f - 3 * ax / length) + std::exp(-ax * ax / 2.5f - 3 * ay / length);
+            const float core = std::exp(-Dot(p, p) / (length * length * 0.02f));
+            image.AddLight(x, y, Color::Gray(1, std::min(1.0f, rays + core)));
+        }
+    }
+}
+
+void DrawFigures(Image& image) {
+    const std::vector<FigureColor> palette = FigurePalette();
+    const FigureRenderer renderer(kFigureSize);
+    for (std::size_t i = 0; i < kTiles.size(); ++i) {
+        Image figure = renderer.Render(FigureNamed(kTiles[i].figure).distance);
+        figure.Tint(PaletteColor(palette, kTiles[i].color));
+        const Point centre = CellCentre(static_cast<int>(i));
+        const int left = static_cast<int>(std::lround(centre.x)) - kFigureSize / 2;
+        const int top = static_cast<int>(std::lround(centre.y)) - kFigureSize / 2;
+        image.DrawOver(figure, left, top);
+    }
+}
+}  // namespace
+
+Image MakeIcon() {
+    Image image(kIconSize, kIconSize);
+    DrawBackground(image);
+    DrawCellPlates(image);
+    const Color gold = PaletteColor(FigurePalette(), "yellow");
+    for (int i = 3; i < 6; ++i) DrawGlow(image, CellCentre(i), 96, {gold.r, gold.g, gold.b, 0.45f});
+    DrawFigures(image);
+    DrawSparkle(image, CellCentre(3) + Point{-40, -42}, 26);
+    DrawSparkle(image, CellCentre(4) + Point{44, -46}, 34);
+    DrawSparkle(image, CellCentre(5) + Point{38, 40}, 22);
+    return image;
+}
+
+}  // namespace lumora::assets
