@@ -29,9 +29,10 @@ inline GameConfig LoadGameConfig() {
 // The real game screen on headless services, with helpers to start a game,
 // lay out a board and run frames of a fixed length.
 struct GameWorld {
-    explicit GameWorld(GameConfig config = LoadGameConfig(), std::uint64_t seed = 1)
+    explicit GameWorld(GameConfig config = LoadGameConfig(), std::uint64_t seed = 1, ScreenSize screen = {})
         : world([config](Scene& s) { BuildGameScene(s, config); }, {}, "en", seed) {
         Global = GlobalState{};
+        world.engine.SetScreen(screen);
         world.Frames(1, dt);
     }
     ~GameWorld() { Global = GlobalState{}; }

@@ -11,7 +11,7 @@ constexpr int kSamplesPerAxis = 4;
 constexpr float kBevelWidth = 0.085f;
 constexpr float kRimWidth = 0.035f;
 constexpr float kGlossInset = 0.035f;
-constexpr float kGlossDrop = 0.12f;
+constexpr float kGlossDrop = 0.16f;
 
 struct Vector3 {
     float x, y, z;
@@ -66,15 +66,17 @@ float FigureRenderer::Shade(Distance distance, float px, float py, float depth) 
     const float lit = (normal.x * kLight.x + normal.y * kLight.y + normal.z * kLight.z) / kLight.z;
 
     const float height = 1 - py / size;  // 1 at the top, 0 at the bottom
-    const float body = 0.86f + 0.10f * height;
+    const float body = 0.80f + 0.12f * height;
     float shade = body * (0.58f + 0.42f * std::clamp(lit, 0.0f, 1.25f));
     shade *= 0.70f + 0.30f * SmoothStep(0, kRimWidth * size, depth);
 
     // Gloss: inside the figure but outside a copy of it moved down, which
     // leaves a band following the top of the outline.
     const float dropped = PixelDistance(distance, px, py - kGlossDrop * size);
-    const float band = SmoothStep(kGlossInset * size, kGlossInset * size + 3, depth) * SmoothStep(-3, 3, dropped);
-    shade += (1 - shade) * 0.65f * band;
+    // It is brightest against the outline and fades towards the middle.
+    const float band = SmoothStep(kGlossInset * size, kGlossInset * size + 3, depth) *
+                       SmoothStep(-2, kGlossDrop * size * 0.7f, dropped);
+    shade += (1 - shade) * 0.85f * band;
     return std::clamp(shade, 0.0f, 1.0f);
 }
 

@@ -65,8 +65,8 @@ float Star(Point p) {
 
 float Heart(Point p) {
     constexpr float kRadius = 0.42f;
-    constexpr Point kLobe{0.38f, 0.27f};
-    constexpr Point kTip{0, -0.72f};
+    static constexpr Point kLobe{0.38f, 0.27f};
+    static constexpr Point kTip{0, -0.72f};
     constexpr float kRound = 0.05f;
     static const std::vector<Point> body = [] {
         Point leftTouch, rightTouch, unused;
@@ -76,8 +76,8 @@ float Heart(Point p) {
     }();
     const Point mirrored{std::fabs(p.x), p.y};
     const float lobes = sdf::SmoothUnion(sdf::Circle(mirrored - kLobe, kRadius - kRound),
-                                         sdf::Circle(p - Point{-kLobe.x, kLobe.y}, kRadius - kRound), 0.04f);
-    return std::min(lobes, sdf::Polygon(p, body)) - kRound;
+                                         sdf::Circle(p - Point{-kLobe.x, kLobe.y}, kRadius - kRound), 0.10f);
+    return sdf::SmoothUnion(lobes, sdf::Polygon(p, body), 0.06f) - kRound;
 }
 
 float Plus(Point p) {
@@ -98,8 +98,8 @@ float Crescent(Point p) {
 
 float Drop(Point p) {
     constexpr float kRadius = 0.56f;
-    constexpr Point kCentre{0, -0.22f};
-    constexpr Point kTip{0, 0.84f};
+    static constexpr Point kCentre{0, -0.22f};
+    static constexpr Point kTip{0, 0.84f};
     constexpr float kRound = 0.04f;
     static const std::vector<Point> cone = [] {
         Point left, right;

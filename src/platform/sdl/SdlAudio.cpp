@@ -1,0 +1,136 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kStereo = 2;
+constexpr int kChunkSamples = 1024;
+
+int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// The length of a WAV file without a device: the file is read as SDL sees
+// it, its samples counted and freed.
+double WavLength(const std::filesystem::path& file) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) return 0;
+    SDL_FreeWAV(buffer);
+    const double frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8.0) * spec.channels;
+    return spec.freq > 0 && frameBytes > 0 ? bytes / frameBytes / spec.freq : 0;
+}
+
+double ChunkLength(const Mix_Chunk& chunk) {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0) return 0;
+    const double frameBytes = (SDL_AUDIO_BITSIZE(format) / 8.0) * channels;
+    return chunk.alen / frameBytes / frequency;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(std::filesystem::path generatedFolder, Log& log) : folder_(std::move(generatedFolder)), log_(&log) {
+    subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!subsystem_) {
+        log_->Warning("AUDIO", std::string("no sound device (") + SDL_GetError() + "); playing silently");
+        return;
+    }
+    device_ = Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kChunkSamples) == 0;
+    if (!device_) log_->Warning("AUDIO", std::string("no sound device (") + Mix_GetError() + "); playing silently");
+}
+
+SdlAudio::~SdlAudio() {
+    if (device_) {
+        Mix_HaltChannel(-1);
+        clips_.clear();
+        Mix_CloseAudio();
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudio::OpenChannel() {
+    channels_.emplace_back();
+    const int id = static_cast<int>(channels_.size()) - 1;
+    if (device_) Mix_AllocateChannels(static_cast<int>(channels_.size()));
+    return id;
+}
+
+SdlAudio::Channel* SdlAudio::Find(int channel) {
+    return channel >= 0 && channel < static_cast<int>(channels_.size()) ? &channels_[static_cast<std::size_t>(channel)]
+                                                                         : nullptr;
+}
+
+const SdlAudio::Channel* SdlAudio::Find(int channel) const { return const_cast<SdlAudio*>(this)->Find(channel); }
+
+std::filesystem::path SdlAudio::FileOf(const std::string& name) const {
+    const std::filesystem::path sound = folder_ / "sounds" / (name + ".wav");
+    if (std::filesystem::exists(sound)) return sound;
+    return folder_ / "music" / (name + ".wav");
+}
+
+const SdlAudio::Clip& SdlAudio::Load(const std::string& name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    Clip clip;
+    const std::filesystem::path file = FileOf(name);
+    if (device_) {
+        clip.chunk.reset(Mix_LoadWAV(file.string().c_str()));
+        clip.found = clip.chunk != nullptr;
+        if (clip.chunk) clip.length = ChunkLength(*clip.chunk);
+    } else {
+        clip.length = WavLength(file);
+        clip.found = clip.length > 0;
+    }
+    if (!clip.found) log_->Warning("AUDIO", file.string() + ": " + SDL_GetError());
+    return clips_.emplace(name, std::move(clip)).first->second;
+}
+
+void SdlAudio::Play(int channel, const std::string& clipName, float volume) {
+    Channel* ch = Find(channel);
+    if (!ch) return;
+    ch->volume = volume;
+    Stop(channel);
+    const Clip& clip = Load(clipName);
+    if (!clip.found) return;
+    if (device_) {
+        Mix_Volume(channel, MixVolume(volume));
+        Mix_PlayChannel(channel, clip.chunk.get(), 0);
+    } else {
+        ch->silentLeft = clip.length;
+    }
+}
+
+void SdlAudio::Stop(int channel) {
+    Channel* ch = Find(channel);
+    if (!ch) return;
+    ch->silentLeft = 0;
+    if (device_) Mix_HaltChannel(channel);
+}
+
+bool SdlAudio::IsPlaying(int channel) const {
+    const Channel* ch = Find(channel);
+    if (!ch) return false;
+    return device_ ? Mix_Playing(channel) != 0 : ch->silentLeft > 0;
+}
+
+void SdlAudio::SetVolume(int channel, float volume) {
+    Channel* ch = Find(channel);
+    if (!ch) return;
+    ch->volume = volume;
+    if (device_) Mix_Volume(channel, MixVolume(volume));
+}
+
+void SdlAudio::Advance(double seconds) {
+    if (device_) return;
+    for (Channel& ch : channels_) ch.silentLeft = std::max(ch.silentLeft - seconds, 0.0);
+}
+
+}  // namespace lumora

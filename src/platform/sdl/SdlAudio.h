@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/AudioOutput.h"
+#include "platform/sdl/SdlHandle.h"
+
+namespace lumora {
+
+class Log;
+
+// The sound device on SDL2_mixer: one mixer channel for each channel the
+// game opens, clips loaded once from the sounds or music folder (<clip>.wav)
+// and never looped. Without a sound device the game plays silently: every
+// clip still "plays" for its length, so the game's timing stays the same,
+// and the log says once that there is no sound.
+class SdlAudio : public AudioOutput {
+public:
+    SdlAudio(std::filesystem::path generatedFolder, Log& log);
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+    ~SdlAudio() override;
+
+    bool hasDevice() const { return device_; }
+
+    int OpenChannel() override;
+    void Play(int channel, const std::string& clip, float volume) override;
+    void Stop(int channel) override;
+    bool IsPlaying(int channel) const override;
+    void SetVolume(int channel, float volume) override;
+    // Runs the clips played silently on; the device times its own.
+    void Advance(double seconds) override;
+
+private:
+    struct Clip {
+        SdlHandle<Mix_Chunk> chunk;
+        double length = 0;  // seconds
+        bool found = false;
+    };
+    struct Channel {
+        float volume = 1;
+        double silentLeft = 0;
+    };
+    const Clip& Load(const std::string& name);
+    std::filesystem::path FileOf(const std::string& name) const;
+    Channel* Find(int channel);
+    const Channel* Find(int channel) const;
+
+    std::filesystem::path folder_;
+    Log* log_;
+    bool subsystem_ = false;
+    bool device_ = false;
+    std::map<std::string, Clip> clips_;
+    std::vector<Channel> channels_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,174 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "platform/Log.h"
+#include "platform/media/GlowVolume.h"
+#include "platform/sdl/SdlAds.h"
+#include "platform/sdl/SdlNotice.h"
+#include "platform/sdl/SdlSceneDrawer.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr SDL_Color kBars{5, 5, 9, 255};
+constexpr Rgba kBackground{0.070f, 0.062f, 0.140f, 1};
+
+// A phone banner is 50 dp high: about 150 reference pixels at 1080 wide.
+constexpr float kBannerHeight = 150;
+constexpr Rgba kBannerBack{0.045f, 0.040f, 0.105f, 1};
+constexpr Rgba kBannerRule{1, 1, 1, 0.10f};
+constexpr Rgba kBannerTitle{1, 1, 1, 0.96f};
+constexpr Rgba kBannerTagline{0.78f, 0.80f, 1.0f, 0.66f};
+constexpr Rgba kBannerBadge{1, 1, 1, 0.14f};
+constexpr const char* kBannerTitleText = "Lumora Quorbit";
+constexpr const char* kBannerTaglineText = "Match the lights. A calm puzzle for any moment.";
+
+constexpr float kNoticeHeight = 96;
+constexpr float kNoticeFontSize = 38;
+constexpr Rgba kNoticeBack{0.10f, 0.10f, 0.17f, 0.94f};
+
+// Opacity steps of a fading notice that count as a different frame.
+constexpr float kOpacitySteps = 64;
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    return (hash ^ (value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2))) * 0x100000001B3ull;
+}
+
+Rgba Faded(Rgba c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& notice, const SdlAds& ads, Log& log)
+    : renderer_(renderer), notice_(&notice), ads_(&ads), log_(&log), pictures_(renderer, folders.pictures, log),
+      text_(renderer, folders.fonts, log), glow_(renderer) {}
+
+float SdlRenderer::GlowWeight(Scene& scene) {
+    float weight = 0;
+    bool found = false;
+    scene.ForEachComponent([&](Component& c) {
+        auto* volume = dynamic_cast<GlowVolume*>(&c);
+        if (found || !volume || !volume->IsActive()) return;
+        found = true;
+        weight = volume->isGlobal ? std::clamp(volume->weight, 0.0f, 1.0f) : 0;
+    });
+    return weight;
+}
+
+void SdlRenderer::CaptureNextFrame(std::filesystem::path file) {
+    captureFile_ = std::move(file);
+    captured_.reset();
+}
+
+std::uint64_t SdlRenderer::FrameSignature(std::uint64_t sceneSignature, float glow, float noticeOpacity) const {
+    std::uint64_t h = Mix(sceneSignature, static_cast<std::uint64_t>(letterbox_.outputWidth()));
+    h = Mix(h, static_cast<std::uint64_t>(letterbox_.outputHeight()));
+    h = Mix(h, static_cast<std::uint64_t>(std::lround(glow * 4096)));
+    h = Mix(h, static_cast<std::uint64_t>(std::lround(noticeOpacity * kOpacitySteps)));
+    h = Mix(h, std::hash<std::string>{}(notice_->text()));
+    return Mix(h, ads_->bannerShown() ? 1 : 0);
+}
+
+void SdlRenderer::Draw(Scene& scene) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    letterbox_ = Letterbox(scene.engine().screen(), width, height);
+    const float glow = GlowWeight(scene);
+    const float notice = notice_->Opacity(scene.engine().time());
+    SdlSceneDrawer drawer(scene, scene.engine().screen(), pictures_, text_);
+    const std::uint64_t signature = FrameSignature(drawer.Signature(), glow, notice);
+    presentedLast_ = false;
+    if (!captureFile_ && lastSignature_ == signature) return;
+    DrawFrame(drawer, scene.engine().screen(), glow, notice);
+    if (captureFile_) SaveCapture();
+    SDL_RenderPresent(renderer_);
+    lastSignature_ = signature;
+    presentedLast_ = true;
+    ++framesPresented_;
+}
+
+void SdlRenderer::DrawFrame(SdlSceneDrawer& drawer, ScreenSize screen, float glow, float noticeOpacity) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(renderer_);
+
+    const ScreenRect& area = letterbox_.area();
+    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                        static_cast<int>(area.height)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const SdlPainter painter(renderer_, letterbox_.scale(), {area.x, area.y}, letterbox_.scale());
+    painter.SolidRect({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}, kBackground);
+
+    drawer.Draw(painter);
+    if (glow > 0) {
+        glow_.Apply(letterbox_, glow, [&](const SdlPainter& small) { drawer.Draw(small); });
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    if (ads_->bannerShown()) DrawBanner(painter);
+    if (noticeOpacity > 0) DrawNotice(painter, noticeOpacity);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawBanner(const SdlPainter& painter) {
+    const auto screen = letterbox_.reference();
+    const float width = static_cast<float>(screen.width);
+    const float top = static_cast<float>(screen.height) - kBannerHeight;
+    painter.SolidRect({0, top, width, kBannerHeight}, kBannerBack);
+    painter.SolidRect({0, top, width, 2}, kBannerRule);
+
+    const float icon = 96;
+    const float margin = (kBannerHeight - icon) / 2;
+    painter.Picture(pictures_.Get("icon"), {margin + 12, top + margin, icon, icon}, {1, 1, 1, 1});
+
+    const float textLeft = margin + 12 + icon + 32;
+    const float textWidth = width - textLeft - 150;
+    const float scale = painter.textScale();
+    const auto title = text_.Get(kBannerTitleText, static_cast<int>(std::lround(44 * scale)), true, TextAlign::Left, 0);
+    painter.Text(title.texture, title.width, title.height, {textLeft, top + 22, textWidth, 58}, TextAlign::Left,
+                 kBannerTitle);
+    const auto tagline =
+        text_.Get(kBannerTaglineText, static_cast<int>(std::lround(29 * scale)), false, TextAlign::Left, 0);
+    painter.Text(tagline.texture, tagline.width, tagline.height, {textLeft, top + 82, textWidth, 44}, TextAlign::Left,
+                 kBannerTagline);
+
+    const ScreenRect badge{width - 104, top + 16, 76, 40};
+    painter.NineSlice(pictures_.RoundedSquare(), SdlPictures::SizeOf(pictures_.RoundedSquare()).x / 4, badge, 12,
+                      kBannerBadge);
+    const auto ad = text_.Get("Ad", static_cast<int>(std::lround(24 * scale)), true, TextAlign::Center, 0);
+    painter.Text(ad.texture, ad.width, ad.height, badge, TextAlign::Center, {1, 1, 1, 0.8f});
+}
+
+void SdlRenderer::DrawNotice(const SdlPainter& painter, float opacity) {
+    const auto screen = letterbox_.reference();
+    const float scale = painter.textScale();
+    const auto text =
+        text_.Get(notice_->text(), static_cast<int>(std::lround(kNoticeFontSize * scale)), false, TextAlign::Center, 0);
+    const float width = std::min(static_cast<float>(text.width) / scale + 112, static_cast<float>(screen.width) - 80);
+    const float bottom = static_cast<float>(screen.height) - (ads_->bannerShown() ? kBannerHeight : 0) - 120;
+    const ScreenRect pill{(static_cast<float>(screen.width) - width) / 2, bottom - kNoticeHeight, width, kNoticeHeight};
+    painter.NineSlice(pictures_.RoundedSquare(), SdlPictures::SizeOf(pictures_.RoundedSquare()).x / 4, pill,
+                      kNoticeHeight / 2, Faded(kNoticeBack, opacity));
+    painter.Text(text.texture, text.width, text.height, pill, TextAlign::Center, Faded({1, 1, 1, 1}, opacity));
+}
+
+void SdlRenderer::SaveCapture() {
+    const std::filesystem::path file = *captureFile_;
+    captureFile_.reset();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    const bool ok = surface &&
+                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+                    IMG_SavePNG(surface.get(), file.string().c_str()) == 0;
+    if (!ok) log_->Warning("RENDER", file.string() + ": " + SDL_GetError());
+    captured_ = ok;
+}
+
+}  // namespace lumora
