@@ -66,17 +66,17 @@ float FigureRenderer::Shade(Distance distance, float px, float py, float depth) 
     const float lit = (normal.x * kLight.x + normal.y * kLight.y + normal.z * kLight.z) / kLight.z;
 
     const float height = 1 - py / size;  // 1 at the top, 0 at the bottom
-    const float body = 0.80f + 0.12f * height;
-    float shade = body * (0.58f + 0.42f * std::clamp(lit, 0.0f, 1.25f));
-    shade *= 0.70f + 0.30f * SmoothStep(0, kRimWidth * size, depth);
+    const float body = 0.85f + 0.11f * height;
+    float shade = body * (0.55f + 0.45f * std::clamp(lit, 0.0f, 1.35f));
+    shade *= 0.82f + 0.18f * SmoothStep(0, kRimWidth * size, depth);
 
     // Gloss: inside the figure but outside a copy of it moved down, which
     // leaves a band following the top of the outline.
     const float dropped = PixelDistance(distance, px, py - kGlossDrop * size);
     // It is brightest against the outline and fades towards the middle.
-    const float band = SmoothStep(kGlossInset * size, kGlossInset * size + 3, depth) *
-                       SmoothStep(-2, kGlossDrop * size * 0.7f, dropped);
-    shade += (1 - shade) * 0.85f * band;
+    const float band = SmoothStep(kGlossInset * size, kGlossInset * size + 4, depth) * SmoothStep(0, 5, dropped) *
+                       (0.55f + 0.45f * SmoothStep(0, kGlossDrop * size, dropped));
+    shade += (1 - shade) * 0.9f * band;
     return std::clamp(shade, 0.0f, 1.0f);
 }
 

@@ -43,7 +43,7 @@ float Triangle(Point p) {
 float Diamond(Point p) {
     constexpr float kRound = 0.09f;
     static const std::vector<Point> shrunk =
-        sdf::ShrunkConvex(std::vector<Point>{{0, 0.86f}, {-0.64f, 0}, {0, -0.86f}, {0.64f, 0}}, kRound);
+        sdf::ShrunkConvex(std::vector<Point>{{0, 0.86f}, {-0.68f, 0}, {0, -0.86f}, {0.68f, 0}}, kRound);
     return sdf::Polygon(p, shrunk) - kRound;
 }
 

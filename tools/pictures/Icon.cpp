@@ -18,7 +18,7 @@ constexpr float kBackgroundRadius = 112;
 constexpr int kBoardCells = 3;
 constexpr int kCellPitch = 126;
 constexpr int kCellGap = 10;
-constexpr int kFigureSize = 132;
+constexpr int kFigureSize = 124;
 constexpr float kCellRadius = 24;
 
 struct Tile {
@@ -127,11 +127,11 @@ Image MakeIcon() {
     DrawBackground(image);
     DrawCellPlates(image);
     const Color gold = PaletteColor(FigurePalette(), "yellow");
-    for (int i = 3; i < 6; ++i) DrawGlow(image, CellCentre(i), 96, {gold.r, gold.g, gold.b, 0.45f});
+    for (int i = 3; i < 6; ++i) DrawGlow(image, CellCentre(i), 104, {gold.r, gold.g, gold.b, 0.55f});
     DrawFigures(image);
-    DrawSparkle(image, CellCentre(3) + Point{-40, -42}, 26);
-    DrawSparkle(image, CellCentre(4) + Point{44, -46}, 34);
-    DrawSparkle(image, CellCentre(5) + Point{38, 40}, 22);
+    DrawSparkle(image, CellCentre(3) + Point{-42, -44}, 34);
+    DrawSparkle(image, CellCentre(4) + Point{46, -48}, 44);
+    DrawSparkle(image, CellCentre(5) + Point{42, 42}, 30);
     return image;
 }
 

@@ -1,0 +1,156 @@
+#include "app/WindowLoop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Engine.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace lumora {
+
+namespace {
+// While minimised nothing is drawn; a few frames a second keep the game's
+// clock and routines going without spending the battery.
+constexpr int kMinimisedWaitMs = 100;
+
+double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+}  // namespace
+
+WindowLoop::WindowLoop(Engine& engine, SdlWindow& window, SdlPlatform& platform, const WindowedOptions& options)
+    : engine_(engine), window_(window), platform_(platform), options_(options) {}
+
+int WindowLoop::Run() {
+    const double started = Now();
+    while (!engine_.HasQuit()) {
+        HandleEvents();
+        if (closing_) {
+            engine_.Quit();
+            break;
+        }
+        const double dt = pacer_.Tick();
+        ApplyVSync();
+        const double before = Now();
+        engine_.RunFrame(dt, pointer_.Take());
+        const double work = Now() - before;
+        ++stats_.frames;
+        stats_.workSeconds += work;
+        stats_.longestWork = std::max(stats_.longestWork, work);
+        FollowScript();
+        Pace();
+    }
+    stats_.wallSeconds = Now() - started;
+    if (options_.stats) PrintStats();
+    return exitStatus_;
+}
+
+void WindowLoop::HandleEvents() {
+    if (minimized_) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void WindowLoop::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: closing_ = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: minimized_ = true; break;
+        case SDL_APP_DIDENTERFOREGROUND: minimized_ = false; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        case SDL_KEYDOWN: HandleKey(event.key); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: HandlePointer(event); break;
+        default: break;
+    }
+    UpdatePause();
+}
+
+void WindowLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.windowID != window_.id()) return;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE: closing_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
+        default: break;
+    }
+    // Any change of size or exposure needs the frame drawn again, changed or not.
+    platform_.renderer.Invalidate();
+}
+
+void WindowLoop::HandleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    const SDL_Keycode key = event.keysym.sym;
+    const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) pointer_.BackKey();
+    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) window_.ToggleFullscreen();
+}
+
+void WindowLoop::HandlePointer(const SDL_Event& event) {
+    Scene* scene = engine_.currentScene();
+    if (!scene) return;
+    if (event.type == SDL_MOUSEMOTION) {
+        pointer_.Move(*scene, engine_.screen(), ToReference(event.motion.x, event.motion.y));
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    const Vec2 at = ToReference(event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN) pointer_.Down(*scene, engine_.screen(), at);
+    else pointer_.Up(*scene, engine_.screen(), at);
+}
+
+Vec2 WindowLoop::ToReference(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(window_.renderer(), &width, &height);
+    return Letterbox(engine_.screen(), width, height).ToReference(window_.ToOutputPixels(x, y));
+}
+
+void WindowLoop::UpdatePause() {
+    const bool away = !focused_ || minimized_;
+    if (away == paused_) return;
+    paused_ = away;
+    if (away) pointer_.Cancel();
+    engine_.AppPause(away);
+}
+
+void WindowLoop::ApplyVSync() { window_.SetVSync(platform_.application.VSyncCount() > 0); }
+
+void WindowLoop::Pace() {
+    const int target = platform_.application.TargetFrameRate();
+    if (target > 0) return pacer_.Wait(target);
+    // Uncapped: vertical sync paces a presented frame; a frame not drawn
+    // would spin, so it waits a display refresh instead.
+    if (!platform_.renderer.presentedLastFrame() || !window_.vsync()) {
+        if (!platform_.renderer.presentedLastFrame()) pacer_.Wait(window_.RefreshRate());
+    }
+}
+
+void WindowLoop::FollowScript() {
+    if (!options_.screenshot.empty()) {
+        if (!screenshotAsked_ && engine_.time() >= options_.screenshotAfter) {
+            platform_.renderer.CaptureNextFrame(options_.screenshot);
+            screenshotAsked_ = true;
+        }
+        if (const auto captured = platform_.renderer.captured()) {
+            exitStatus_ = *captured ? 0 : 1;
+            engine_.Quit();
+        }
+    }
+    if (options_.quitAfter >= 0 && engine_.time() >= options_.quitAfter) engine_.Quit();
+}
+
+void WindowLoop::PrintStats() const {
+    const double frames = static_cast<double>(std::max<std::uint64_t>(stats_.frames, 1));
+    std::printf("lumora: %llu frames in %.2f s (%.1f a second); frame work %.3f ms on average, %.3f ms at most; "
+                "%llu frames presented\n",
+                static_cast<unsigned long long>(stats_.frames), stats_.wallSeconds, frames / stats_.wallSeconds,
+                stats_.workSeconds / frames * 1000, stats_.longestWork * 1000,
+                static_cast<unsigned long long>(platform_.renderer.framesPresented()));
+}
+
+}  // namespace lumora

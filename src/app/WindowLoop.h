@@ -1,0 +1,61 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "app/FramePacer.h"
+#include "app/WindowedOptions.h"
+#include "platform/Types.h"
+#include "platform/sdl/SdlPointer.h"
+
+namespace lumora {
+
+class Engine;
+class SdlWindow;
+struct SdlPlatform;
+
+// The game's loop in a window: the platform's events become the frame's
+// input, one engine frame runs, and the loop waits out the rest of the
+// frame at the application's frame rate. Closing the window quits the game
+// (its quit callbacks run); losing focus or being minimised pauses it.
+class WindowLoop {
+public:
+    WindowLoop(Engine& engine, SdlWindow& window, SdlPlatform& platform, const WindowedOptions& options);
+
+    // Runs until the game quits; the process's exit status.
+    int Run();
+
+private:
+    void HandleEvents();
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void HandlePointer(const SDL_Event& event);
+    void UpdatePause();
+    void ApplyVSync();
+    void Pace();
+    void FollowScript();
+    Vec2 ToReference(int x, int y) const;
+    void PrintStats() const;
+
+    Engine& engine_;
+    SdlWindow& window_;
+    SdlPlatform& platform_;
+    WindowedOptions options_;
+    FramePacer pacer_;
+    SdlPointer pointer_;
+    bool closing_ = false;
+    bool focused_ = true;
+    bool minimized_ = false;
+    bool paused_ = false;
+    bool screenshotAsked_ = false;
+    int exitStatus_ = 0;
+
+    struct Stats {
+        std::uint64_t frames = 0;
+        double workSeconds = 0;
+        double longestWork = 0;
+        double wallSeconds = 0;
+    } stats_;
+};
+
+}  // namespace lumora

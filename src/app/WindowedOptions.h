@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+// How the windowed game runs. ParseWindowedOptions picks these from the
+// command line and leaves every other argument to the caller.
+struct WindowedOptions {
+    std::filesystem::path prefsFile;  // --prefs FILE; empty: the user's folder
+    std::uint64_t seed = 0;           // --seed N; 0: from the clock
+    std::string language;             // --locale CODE; empty: the system's
+    int windowWidth = 0;              // --window WxH; 0: fit the desktop
+    int windowHeight = 0;
+    bool software = false;            // --software: the software renderer
+    std::filesystem::path screenshot; // --screenshot FILE: save a frame, then quit
+    double screenshotAfter = 1.0;     // --after SECONDS of game time
+    double quitAfter = -1;            // --quit-after SECONDS of game time
+    bool stats = false;               // --stats: frame numbers on quitting
+    bool demo = false;                // --demo: the renderer's own show screen
+};
+
+// The options found in `args`; `error` names an option given without its
+// value or with one that does not read.
+WindowedOptions ParseWindowedOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace lumora

@@ -1,0 +1,36 @@
+#include "platform/sdl/SdlSession.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace lumora {
+
+SdlSession::SdlSession() {
+    // Taps and clicks both arrive as mouse events; finger events would
+    // deliver every touch twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    video_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!video_) {
+        error_ = SDL_GetError();
+        return;
+    }
+    fonts_ = TTF_Init() == 0;
+    if (!fonts_) {
+        error_ = std::string("fonts: ") + TTF_GetError();
+        return;
+    }
+    images_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (!images_) error_ = std::string("pictures: ") + IMG_GetError();
+}
+
+SdlSession::~SdlSession() {
+    if (images_) IMG_Quit();
+    if (fonts_) TTF_Quit();
+    if (video_) SDL_Quit();
+}
+
+}  // namespace lumora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace lumora {
+
+// SDL with video and events, SDL2_ttf and SDL2_image's PNG support, for as
+// long as the session lives. When there is no display, ok() is false and
+// error() says why; audio is opened apart, by SdlAudio, so that a missing
+// sound device never stops the game.
+class SdlSession {
+public:
+    SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    ~SdlSession();
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    bool video_ = false;
+    bool fonts_ = false;
+    bool images_ = false;
+    std::string error_;
+};
+
+}  // namespace lumora

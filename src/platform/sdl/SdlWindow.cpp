@@ -1,0 +1,98 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <algorithm>
+
+#include <SDL_image.h>
+
+namespace lumora {
+
+namespace {
+
+constexpr float kDesktopShare = 0.9f;  // of the usable height
+constexpr int kAspectWide = 9;
+constexpr int kAspectTall = 16;
+constexpr int kFallbackWidth = 540;
+constexpr int kFallbackHeight = 960;
+constexpr int kFallbackRefresh = 60;
+
+SDL_Point DefaultSize() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {kFallbackWidth, kFallbackHeight};
+    int height = static_cast<int>(static_cast<float>(usable.h) * kDesktopShare);
+    int width = height * kAspectWide / kAspectTall;
+    const int maxWidth = static_cast<int>(static_cast<float>(usable.w) * kDesktopShare);
+    if (width > maxWidth) {
+        width = maxWidth;
+        height = width * kAspectTall / kAspectWide;
+    }
+    return {width, height};
+}
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& icon) {
+    if (icon.empty() || !std::filesystem::exists(icon)) return;
+    if (SdlHandle<SDL_Surface> picture(IMG_Load(icon.string().c_str())); picture) {
+        SDL_SetWindowIcon(window, picture.get());
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
+    const SDL_Point size = options.width > 0 && options.height > 0 ? SDL_Point{options.width, options.height}
+                                                                    : DefaultSize();
+    SdlHandle<SDL_Window> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                  size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SetIcon(window.get(), options.icon);
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SdlHandle<SDL_Renderer> renderer;
+    if (!options.software) {
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+    }
+    if (!renderer) {
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!renderer) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return std::make_unique<SdlWindow>(std::move(window), std::move(renderer), options.vsync);
+}
+
+SdlWindow::SdlWindow(SdlHandle<SDL_Window> window, SdlHandle<SDL_Renderer> renderer, bool vsync)
+    : window_(std::move(window)), renderer_(std::move(renderer)), vsync_(vsync) {}
+
+void SdlWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::SetVSync(bool on) {
+    if (on == vsync_) return;
+    if (SDL_RenderSetVSync(renderer_.get(), on ? 1 : 0) == 0) vsync_ = on;
+}
+
+Vec2 SdlWindow::ToOutputPixels(int x, int y) const {
+    int windowW = 1;
+    int windowH = 1;
+    int outputW = 1;
+    int outputH = 1;
+    SDL_GetWindowSize(window_.get(), &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_.get(), &outputW, &outputH);
+    return {static_cast<float>(x) * static_cast<float>(outputW) / static_cast<float>(std::max(windowW, 1)),
+            static_cast<float>(y) * static_cast<float>(outputH) / static_cast<float>(std::max(windowH, 1))};
+}
+
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return kFallbackRefresh;
+    }
+    return mode.refresh_rate;
+}
+
+}  // namespace lumora

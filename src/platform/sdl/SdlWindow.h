@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Types.h"
+#include "platform/sdl/SdlHandle.h"
+
+namespace lumora {
+
+// The game's window and its SDL renderer: resizable, portrait by default
+// and sized to fit the desktop, drawn at the display's real pixel density.
+// F11 and Alt+Enter switch full screen (the loop calls ToggleFullscreen).
+class SdlWindow {
+public:
+    struct Options {
+        std::string title = "Lumora Quorbit";
+        int width = 0;  // 0: fit the desktop's usable height at 9:16
+        int height = 0;
+        bool vsync = true;
+        bool software = false;  // the software renderer, as in tests
+        std::filesystem::path icon;
+    };
+
+    // The window, or null with `error` set when none can be opened.
+    static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);
+
+    SdlWindow(SdlHandle<SDL_Window> window, SdlHandle<SDL_Renderer> renderer, bool vsync);
+
+    SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    Uint32 id() const { return SDL_GetWindowID(window_.get()); }
+
+    void ToggleFullscreen();
+    bool vsync() const { return vsync_; }
+    void SetVSync(bool on);
+    // A point in window coordinates (as mouse events give it) in output pixels.
+    Vec2 ToOutputPixels(int x, int y) const;
+    // The display's refresh rate, 60 when it is not known.
+    int RefreshRate() const;
+
+private:
+    SdlHandle<SDL_Window> window_;
+    SdlHandle<SDL_Renderer> renderer_;
+    bool vsync_;
+};
+
+}  // namespace lumora

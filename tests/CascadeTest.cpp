@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GameWorld.h"
+#include "ui/screens/Canvas_MainMenu_Continue.h"
+#include "ui/screens/Canvas_Panel_EndMoves.h"
+
+namespace lumora {
+namespace {
+
+using testing::GameWorld;
+
+// A normal-mode board where swapping (3,2) with (4,2) lines up three 3s at
+// the bottom of column 3, and nothing else lines up.
+const std::vector<std::string> kLineAtTheBottom{
+    "23450123", "01234501", "45012345", "23450123", "01224501", "45013345", "23430123", "01234501"};
+// The same, but once column 3 has dropped by three, row 0 holds 5 5 5: a chain.
+const std::vector<std::string> kChainAfterTheFall{
+    "23450123", "01234501", "45012345", "23450123", "01254501", "45013345", "23430123", "01235501"};
+
+struct PlayedGame : GameWorld {
+    explicit PlayedGame(const std::vector<std::string>& layout, double frame = 0.01) {
+        dt = frame;
+        StartGame(3);
+        SetBoard(layout);
+        EXPECT_FALSE(board().CheckMatch()) << "the layout must hold no line";
+    }
+    void Swap(int x1, int y1, int x2, int y2) {
+        Touch(x1, y1);
+        Touch(x2, y2);
+    }
+    bool AnyHole() {
+        for (int y = 0; y < Global.sizeY; ++y) {
+            for (int x = 0; x < Global.sizeX; ++x) {
+                if (tile(x, y).isDestroyed) return true;
+            }
+        }
+        return false;
+    }
+    bool AnyFading() {
+        for (int y = 0; y < Global.sizeY; ++y) {
+            for (int x = 0; x < Global.sizeX; ++x) {
+                if (tile(x, y).isReadyToSpawn) return true;
+            }
+        }
+        return false;
+    }
+    double Now() { return world.engine.time(); }
+};
+
+TEST(Swap, ASwapWithoutALineSlidesBackAndFreesPlay) {
+    PlayedGame game(kLineAtTheBottom, 1.0 / 30);
+    Ref<Tile> left = Global.tileArray(0, 7);
+    Ref<Tile> right = Global.tileArray(1, 7);
+    game.Swap(0, 7, 1, 7);
+    EXPECT_FALSE(Global.gamePlayIsFree);
+    EXPECT_TRUE(Global.isChangeFirstToSecondTile);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_EQ(left->position(), (Vec2{0, 7}));
+    EXPECT_EQ(right->position(), (Vec2{1, 7}));
+    EXPECT_EQ(Global.tileArray(0, 7), left);
+    EXPECT_EQ(left->x, 0);
+    EXPECT_EQ(right->x, 1);
+    EXPECT_TRUE(Global.gamePlayIsFree);
+    EXPECT_TRUE(Global.isHintTimer);
+    EXPECT_FALSE(Global.selectedTile1);
+    EXPECT_EQ(Global.score, 0);
+}
+
+TEST(Swap, MovesEndOnTheirGoalsHoweverLongTheFrame) {
+    for (const double frame : {0.5, 1.0, 3.0}) {
+        PlayedGame game(kLineAtTheBottom, frame);
+        game.Swap(0, 7, 1, 7);
+        ASSERT_TRUE(game.Settle(120)) << "no-line swap, frame " << frame;
+        EXPECT_EQ(Global.tileArray(0, 7)->position(), (Vec2{0, 7}));
+        game.Swap(3, 2, 4, 2);
+        ASSERT_TRUE(game.Settle(120)) << "line swap and cascade, frame " << frame;
+        EXPECT_GE(Global.score, 27);
+    }
+}
+
+TEST(Burst, ALineScoresItsLengthSquaredTimesTheMultiplierAndTheLabelGrows) {
+    PlayedGame game(kLineAtTheBottom);
+    Global.isSound = true;
+    game.Swap(3, 2, 4, 2);
+    while (Global.isChangeFirstToSecondTile) game.Frames(1);
+    const double start = game.Now();
+    // Line of three in normal mode (multiplier 3): each tile scores 9.
+    EXPECT_EQ(Global.score, 27);
+    EXPECT_EQ(game.canvas().text_scoreTopPanel->text, "00000027");
+    Tile& burst = game.tile(3, 1);
+    EXPECT_EQ(burst.text_scoreIcreasing->text, "9");
+    EXPECT_FALSE(burst.sr->visible);
+    EXPECT_FALSE(burst.imageTileButton->touchable);
+    EXPECT_EQ(burst.partSysDestroying->startColor, burst.color);
+    EXPECT_EQ(game.world.platform.audio.played.size(), 1u) << "one crush for the wave";
+    std::vector<float> sizes{burst.text_scoreIcreasing->fontSize};
+    while (!burst.isDestroyed) {
+        game.Frames(1);
+        if (sizes.back() != burst.text_scoreIcreasing->fontSize) sizes.push_back(burst.text_scoreIcreasing->fontSize);
+    }
+    EXPECT_EQ(sizes, (std::vector<float>{40, 50, 60, 70}));
+    EXPECT_NEAR(game.Now() - start, 0.2, 0.011);
+    EXPECT_FALSE(burst.text_scoreIcreasing->gameObject().IsShownSelf());
+}
+
+TEST(Cascade, TilesAboveALineDropByItsLengthAndHolesRefillAtTheTop) {
+    PlayedGame game(kLineAtTheBottom);
+    game.Swap(3, 2, 4, 2);
+    while (Global.isChangeFirstToSecondTile) game.Frames(1);
+    std::vector<Ref<Tile>> above, burst;
+    for (int y = 3; y < 8; ++y) above.push_back(Global.tileArray(3, y));
+    for (int y = 0; y < 3; ++y) burst.push_back(Global.tileArray(3, y));
+    const double start = game.Now();
+    while (!game.AnyHole()) game.Frames(1);
+    while (game.AnyHole()) {
+        // Nothing falls before the clearing wait is over.
+        if (game.Now() - start < 0.49) {
+            for (const auto& t : above) EXPECT_FALSE(t->isReadyToFall);
+        }
+        game.Frames(1);
+    }
+    for (std::size_t i = 0; i < above.size(); ++i) {
+        EXPECT_EQ(above[i]->y, static_cast<int>(i)) << "tile from row " << i + 3;
+        EXPECT_EQ(above[i]->position(), (Vec2{3, static_cast<float>(i)}));
+    }
+    std::vector<int> refilledRows;
+    for (const auto& t : burst) refilledRows.push_back(t->y);
+    std::sort(refilledRows.begin(), refilledRows.end());
+    EXPECT_EQ(refilledRows, (std::vector<int>{5, 6, 7}));
+    ASSERT_TRUE(game.Settle());
+}
+
+TEST(Cascade, AChainBurstsFourTenthsOfASecondAfterTheFadeThatFoundIt) {
+    PlayedGame game(kChainAfterTheFall);
+    game.Swap(3, 2, 4, 2);
+    while (!game.AnyHole()) game.Frames(1);
+    while (game.AnyHole() || game.AnyFading()) game.Frames(1);
+    const double full = game.Now();
+    const Tile& chained = game.tile(4, 0);
+    ASSERT_TRUE(chained.isReadyToDestroy) << "the fall lines up row 0";
+    const int scoreBefore = Global.score;
+    while (chained.sr->visible) game.Frames(1);
+    EXPECT_NEAR(game.Now() - full, 0.4, 0.011);
+    EXPECT_GT(Global.score, scoreBefore);
+    EXPECT_EQ(game.prefs().GetInt(keys::currentScore), scoreBefore) << "stored when the board was full";
+    ASSERT_TRUE(game.Settle());
+}
+
+TEST(Cascade, RefillsDrawFromTheFiguresTheBoardWasBuiltWith) {
+    PlayedGame game(kLineAtTheBottom);
+    // Another mode picked in the new-game panel without starting a game.
+    Global.SetupModeDependencies(5);
+    game.Swap(3, 2, 4, 2);
+    ASSERT_TRUE(game.Settle());
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) EXPECT_LT(game.tile(x, y).ID, 6);
+    }
+}
+
+// A 3 x 2 board in the very easy mode: bottom 0 1 2, top ? 3 0 has neither
+// a line nor a move whatever figure stands in its top-left cell.
+struct StuckBoard : GameWorld {
+    StuckBoard() : GameWorld(Sized()) {
+        Global.isSound = true;
+        StartGame(1);
+    }
+    static GameConfig Sized() {
+        GameConfig config = testing::LoadGameConfig();
+        config.sizeX = 3;
+        config.sizeY = 2;
+        return config;
+    }
+    // The top-left tile bursts and its refill fades in on a board without moves.
+    void RunOutOfMoves() {
+        SetBoard({"230", "012"});
+        Tile& t = tile(0, 1);
+        t.isDestroyed = true;
+        t.sr->visible = false;
+        Global.gamePlayIsFree = false;
+        board().CheckBoardForSpawnTiles();
+    }
+    int Lives() { return prefs().GetInt(keys::currentLives); }
+    long LostLifeSounds() {
+        const auto& played = world.platform.audio.played;
+        return std::count(played.begin(), played.end(), "life_wasted");
+    }
+};
+
+TEST(OutOfMoves, ARefilledBoardWithoutMovesCostsALifeOneSecondLater) {
+    StuckBoard game;
+    game.RunOutOfMoves();
+    game.Frames(2);
+    EXPECT_FALSE(Global.gamePlayIsFree);
+    const auto& log = game.world.platform.log.lines();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "Закінчились ходи, потрібно перезібрати дошку");
+    game.Frames(28);
+    EXPECT_EQ(game.Lives(), 3);
+    EXPECT_FALSE(game.canvas().GO_panelEndMoves->IsShownSelf());
+    game.Frames(2);
+    EXPECT_EQ(game.Lives(), 2);
+    EXPECT_EQ(game.LostLifeSounds(), 1);
+    EXPECT_TRUE(game.canvas().GO_panelEndMoves->IsShownSelf());
+    EXPECT_FALSE(game.canvas().GO_board->IsShownSelf());
+    EXPECT_TRUE(game.canvas().GO_panelTop->IsShownSelf());
+    EXPECT_TRUE(Global.isPause);
+}
+
+TEST(OutOfMoves, ThreeEventsTakeEveryLifeAndEndTheGame) {
+    StuckBoard game;
+    game.canvas().SetLives();
+    std::vector<std::string> livesShown{game.canvas().text_numberOfLives->text};
+    for (int event = 0; event < 3; ++event) {
+        Global.score = 120;
+        game.RunOutOfMoves();
+        ASSERT_TRUE(game.Settle());
+        livesShown.push_back(game.canvas().text_numberOfLives->text);
+        const bool over = event == 2;
+        EXPECT_EQ(game.canvas().GO_text_minusLife->IsShownSelf(), !over);
+        EXPECT_EQ(game.canvas().GO_text_buttonShuffle->IsShownSelf(), !over);
+        EXPECT_EQ(game.canvas().GO_text_noMoreLives->IsShownSelf(), over);
+        EXPECT_EQ(game.canvas().GO_text_gameOver->IsShownSelf(), over);
+        if (!over) {
+            game.canvas().Canvas_Panel_EndMoves->Button_Reshuffle();
+            EXPECT_TRUE(Global.gamePlayIsFree);
+            EXPECT_FALSE(Global.isPause);
+            EXPECT_EQ(Global.score, 120) << "a reshuffle keeps the score";
+        }
+    }
+    EXPECT_EQ(livesShown, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_EQ(game.canvas().text_scoreTopPanel->text, "00000000");
+    EXPECT_EQ(game.prefs().GetInt(keys::firstStartGameProcess), 0);
+    EXPECT_EQ(game.prefs().GetInt("totalScore_mode1"), 120) << "recorded before the reset";
+}
+
+TEST(OutOfMoves, SeveralStartsInOneFrameTakeOneLifeOnly) {
+    StuckBoard game;
+    for (int i = 0; i < 3; ++i) game.canvas().Canvas_Panel_EndMoves->EnablePanel_EndMoves();
+    game.Frames(31);
+    EXPECT_EQ(game.Lives(), 2);
+    EXPECT_EQ(game.LostLifeSounds(), 3) << "each run plays the sound";
+}
+
+TEST(OutOfMoves, BackToTheMenuWithLivesLeftBuildsTheWaitingBoard) {
+    StuckBoard game;
+    game.RunOutOfMoves();
+    ASSERT_TRUE(game.Settle());
+    Ref<Tile> old = Global.tileArray(0, 0);
+    game.canvas().Canvas_Panel_EndMoves->Button_BackToMainMenu();
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(Global.tileArray(0, 0));
+    EXPECT_FALSE(game.canvas().GO_board->IsShownSelf());
+    EXPECT_TRUE(game.canvas().GO_panelMainMenu->IsShownSelf());
+    EXPECT_TRUE(Global.isPause);
+}
+
+TEST(Hint, SevenIdleSecondsFlagExactlyTheRecordedPair) {
+    GameWorld game;
+    game.dt = 0.125;
+    game.StartGame(3);
+    auto hinted = [&] {
+        std::vector<Tile*> flagged;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                if (game.tile(x, y).isHintTile) flagged.push_back(&game.tile(x, y));
+            }
+        }
+        return flagged;
+    };
+    game.Frames(55);  // 6.875 s
+    EXPECT_TRUE(hinted().empty());
+    // Selecting and dropping a tile restarts the idle count from zero.
+    game.Touch(0, 0);
+    game.Touch(0, 0);
+    game.Frames(54);
+    EXPECT_TRUE(hinted().empty());
+    game.Frames(1);
+    const auto flagged = hinted();
+    ASSERT_EQ(flagged.size(), 2u);
+    EXPECT_TRUE(Global.tileForPossibleMove1 == flagged[0] || Global.tileForPossibleMove1 == flagged[1]);
+    EXPECT_TRUE(Global.tileForPossibleMove2 == flagged[0] || Global.tileForPossibleMove2 == flagged[1]);
+    EXPECT_FALSE(Global.isHintTimer);
+    // The pulses end one after the other and the idle count starts again.
+    game.Frames(13);
+    EXPECT_LE(hinted().size(), 1u);
+    game.Frames(12);
+    EXPECT_TRUE(hinted().empty());
+    EXPECT_TRUE(Global.isHintTimer);
+}
+
+TEST(Touch, ATouchWhilePlayIsNotFreeChangesNothing) {
+    GameWorld game;
+    game.StartGame(3);
+    Global.gamePlayIsFree = false;
+    Global.hintTimer = 3;
+    game.Touch(2, 2);
+    EXPECT_FALSE(Global.selectedTile1);
+    EXPECT_FLOAT_EQ(Global.hintTimer, 3 + static_cast<float>(game.dt));
+    Global.gamePlayIsFree = true;
+    Global.isPause = true;
+    game.Touch(2, 2);
+    EXPECT_FALSE(Global.selectedTile1);
+}
+
+TEST(Touch, TheSelectionMovesToADistantOrDiagonalTile) {
+    GameWorld game;
+    game.StartGame(3);
+    game.Touch(2, 2);
+    EXPECT_TRUE(game.tile(2, 2).isSelectTile);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{3, 3}, {6, 1}}) {
+        game.Touch(x, y);
+        EXPECT_EQ(Global.selectedTile1, Global.tileArray(x, y));
+        EXPECT_FALSE(Global.isHintTimer);
+        EXPECT_TRUE(Global.gamePlayIsFree);
+    }
+}
+
+TEST(Hud, FormatScorePadsToEightDigits) {
+    const std::vector<std::pair<int, std::string>> table{
+        {0, "00000000"},     {9, "00000009"},       {10, "00000010"},       {12345, "00012345"},
+        {9999999, "09999999"}, {10000000, "10000000"}, {123456789, "123456789"}};
+    for (const auto& [score, text] : table) EXPECT_EQ(Canvas::FormatScore(score), text);
+}
+
+TEST(Hud, LivesWordAndModeLabel) {
+    GameWorld game;
+    Canvas& c = game.canvas();
+    c.str_life = "life";
+    c.str_lives = "lives";
+    for (const auto& [lives, word] : std::vector<std::pair<int, std::string>>{{1, "life"}, {0, "lives"}, {3, "lives"}}) {
+        game.prefs().SetInt(keys::currentLives, lives);
+        c.SetLives();
+        EXPECT_EQ(c.text_numberOfLives->text, std::to_string(lives));
+        EXPECT_EQ(c.text_Lives->text, word);
+    }
+    game.prefs().SetInt(keys::currentGameMode, 4);
+    c.SetMode();
+    EXPECT_EQ(c.text_gameModeInProcess->text, "Hard Mode");
+    EXPECT_EQ(c.text_gameModeInProcess->color, c.colorsModes[3]);
+    game.prefs().SetInt(keys::currentGameMode, 9);
+    c.SetMode();
+    EXPECT_EQ(c.text_gameModeInProcess->text, "Hard Mode");
+}
+
+TEST(Hud, TheScreenOpensOnTheMainMenuAlone) {
+    GameWorld game;
+    const Canvas& c = game.canvas();
+    EXPECT_TRUE(c.GO_panelMainMenu->IsShownSelf());
+    for (const auto* panel : {&c.GO_panelNewGame, &c.GO_panelTop, &c.GO_panelBottom, &c.GO_panelEndMoves,
+                              &c.GO_panelBestRecords, &c.GO_panelOptions, &c.GO_panelAbout, &c.GO_panelExit}) {
+        EXPECT_FALSE((*panel)->IsShownSelf()) << (*panel)->name();
+    }
+    EXPECT_EQ(c.text_scoreTopPanel->text, "00000000");
+}
+
+}  // namespace
+}  // namespace lumora
