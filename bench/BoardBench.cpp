@@ -1,0 +1,100 @@
+// The board rules' costs: a board build, the two searches, and one frame of
+// every tile's dispatch at rest and during a cascade.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "game/board/Board.h"
+#include "game/board/BoardSetup.h"
+#include "game/state/Global.h"
+#include "game/state/PrefKeys.h"
+#include "game/tile/Tile.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "scenes/GameConfig.h"
+#include "scenes/GameScene.h"
+#include "ui/screens/Canvas.h"
+
+namespace lumora {
+namespace {
+
+struct BenchGame {
+    BenchGame() : engine(platform.services(), 42) {
+        std::vector<std::string> errors;
+        config = *GameConfig::Load(std::filesystem::path(LUMORA_DATA_DIR) / "game.cfg", errors);
+        Global = GlobalState{};
+        engine.RegisterScene(kGameSceneName, [this](Scene& s) { BuildGameScene(s, config); });
+        engine.LoadSceneAsync(kGameSceneName);
+        engine.RunFrame(1.0 / 30);
+        Canvas& canvas = *engine.currentScene()->Find("Canvas")->FindComponent<Canvas>();
+        canvas.GO_board->SetShown(true);
+        canvas.GO_panelMainMenu->SetShown(false);
+        board = canvas.board.get();
+    }
+    void Start(int mode) {
+        GlobalState::WriteGameMode(platform.prefs, static_cast<GameMode>(mode - 1));
+        board->boardSetup->ClearTilesOnBoard();
+        board->boardSetup->StartGame();
+        Global.isPause = false;
+        Global.gamePlayIsFree = true;
+    }
+
+    HeadlessPlatform platform;
+    Engine engine;
+    GameConfig config;
+    Board* board = nullptr;
+};
+
+void BM_StartGame(benchmark::State& state) {
+    BenchGame game;
+    const int mode = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        game.Start(mode);
+        game.engine.currentScene()->FreeRemoved();
+    }
+}
+BENCHMARK(BM_StartGame)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckMatch(benchmark::State& state) {
+    BenchGame game;
+    game.Start(3);
+    for (auto _ : state) benchmark::DoNotOptimize(game.board->CheckMatch());
+}
+BENCHMARK(BM_CheckMatch)->Unit(benchmark::kNanosecond);
+
+void BM_CheckBoardForPossibleMove(benchmark::State& state) {
+    BenchGame game;
+    game.Start(3);
+    for (auto _ : state) benchmark::DoNotOptimize(game.board->CheckBoardForPossibleMove());
+}
+BENCHMARK(BM_CheckBoardForPossibleMove)->Unit(benchmark::kNanosecond);
+
+void BM_FrameAtRest(benchmark::State& state) {
+    BenchGame game;
+    game.Start(3);
+    Global.isHintTimer = false;
+    for (auto _ : state) game.engine.RunFrame(1.0 / 60);
+}
+BENCHMARK(BM_FrameAtRest)->Unit(benchmark::kMicrosecond);
+
+// Frames of a cascade: a column of three bursts, falls and refills, again
+// and again. Timed over whole cascades, reported per frame.
+void BM_FrameDuringCascade(benchmark::State& state) {
+    BenchGame game;
+    game.Start(3);
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int y = 0; y < 3; ++y) Global.tileArray(2, y)->isReadyToDestroy = true;
+        game.board->CheckBoardToDestroyTiles();
+        state.ResumeTiming();
+        for (int i = 0; i < 45; ++i) game.engine.RunFrame(1.0 / 60);
+        frames += 45;
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
+    state.SetItemsProcessed(frames);
+}
+BENCHMARK(BM_FrameDuringCascade)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lumora
