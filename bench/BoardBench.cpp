@@ -11,7 +11,7 @@
 #include "game/tile/Tile.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "scenes/GameConfig.h"
+#include "scenes/GameData.h"
 #include "scenes/GameScene.h"
 #include "ui/screens/Canvas.h"
 
@@ -21,9 +21,9 @@ namespace {
 struct BenchGame {
     BenchGame() : engine(platform.services(), 42) {
         std::vector<std::string> errors;
-        config = *GameConfig::Load(std::filesystem::path(LUMORA_DATA_DIR) / "game.cfg", errors);
+        data = *GameData::Load(LUMORA_DATA_DIR, errors);
         Global = GlobalState{};
-        engine.RegisterScene(kGameSceneName, [this](Scene& s) { BuildGameScene(s, config); });
+        engine.RegisterScene(kGameSceneName, [this](Scene& s) { BuildGameScene(s, data); });
         engine.LoadSceneAsync(kGameSceneName);
         engine.RunFrame(1.0 / 30);
         Canvas& canvas = *engine.currentScene()->Find("Canvas")->FindComponent<Canvas>();
@@ -41,7 +41,7 @@ struct BenchGame {
 
     HeadlessPlatform platform;
     Engine engine;
-    GameConfig config;
+    GameData data;
     Board* board = nullptr;
 };
 

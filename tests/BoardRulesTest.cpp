@@ -200,12 +200,16 @@ TEST(BoardLayout, PalettesAreDrawnWithoutReplacementAndShareTheirIndex) {
 
 TEST(BoardLayout, TheBoardIsCentredAndTheCameraFramesItForTheScreen) {
     GameWorld tall(SizedConfig(9, 9));
+    tall.StartGame(3);  // the board is first shown, and placed, with a game
+    tall.Frames(1);
     EXPECT_EQ(tall.scene().Find("Board")->WorldPosition(), (Vec2{-4, -5}));
     const Camera& camera = *tall.scene().Find("Main Camera")->FindComponent<Camera>();
     EXPECT_NEAR(camera.orthographicSize, 4.0f * 1920 / 1080 + 1, 1e-5);
     EXPECT_EQ(camera.gameObject().WorldPosition(), (Vec2{0, -1.5f}));
 
     GameWorld square(testing::LoadGameConfig(), 1, ScreenSize{1000, 1000});
+    square.StartGame(3);
+    square.Frames(1);
     Camera& squareCamera = *square.scene().Find("Main Camera")->FindComponent<Camera>();
     EXPECT_FLOAT_EQ(squareCamera.orthographicSize, 5);
     // The framing is taken once, when the board is first enabled.

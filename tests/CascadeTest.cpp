@@ -94,7 +94,9 @@ TEST(Burst, ALineScoresItsLengthSquaredTimesTheMultiplierAndTheLabelGrows) {
     EXPECT_FALSE(burst.sr->visible);
     EXPECT_FALSE(burst.imageTileButton->touchable);
     EXPECT_EQ(burst.partSysDestroying->startColor, burst.color);
-    EXPECT_EQ(game.world.platform.audio.played.size(), 1u) << "one crush for the wave";
+    const auto& played = game.world.platform.audio.played;
+    EXPECT_EQ(std::count_if(played.begin(), played.end(), [](const std::string& clip) { return clip.starts_with("crush"); }),
+              1) << "one crush for the wave";
     std::vector<float> sizes{burst.text_scoreIcreasing->fontSize};
     while (!burst.isDestroyed) {
         game.Frames(1);
@@ -337,11 +339,11 @@ TEST(Hud, LivesWordAndModeLabel) {
     }
     game.prefs().SetInt(keys::currentGameMode, 4);
     c.SetMode();
-    EXPECT_EQ(c.text_gameModeInProcess->text, "Hard Mode");
+    EXPECT_EQ(c.text_gameModeInProcess->text, c.str_hardMode);
     EXPECT_EQ(c.text_gameModeInProcess->color, c.colorsModes[3]);
     game.prefs().SetInt(keys::currentGameMode, 9);
     c.SetMode();
-    EXPECT_EQ(c.text_gameModeInProcess->text, "Hard Mode");
+    EXPECT_EQ(c.text_gameModeInProcess->text, c.str_hardMode);
 }
 
 TEST(Hud, TheScreenOpensOnTheMainMenuAlone) {

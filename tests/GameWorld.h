@@ -12,25 +12,27 @@
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
 #include "platform/ConfigFile.h"
-#include "scenes/GameConfig.h"
+#include "scenes/GameData.h"
 #include "scenes/GameScene.h"
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_Panel_EndMoves.h"
 
 namespace lumora::testing {
 
-inline GameConfig LoadGameConfig() {
+inline GameData LoadGameData() {
     std::vector<std::string> errors;
-    auto config = GameConfig::Load(std::filesystem::path(LUMORA_DATA_DIR) / "game.cfg", errors);
+    auto data = GameData::Load(LUMORA_DATA_DIR, errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
-    return *config;
+    return *data;
 }
+
+inline GameConfig LoadGameConfig() { return LoadGameData().game; }
 
 // The real game screen on headless services, with helpers to start a game,
 // lay out a board and run frames of a fixed length.
 struct GameWorld {
     explicit GameWorld(GameConfig config = LoadGameConfig(), std::uint64_t seed = 1, ScreenSize screen = {})
-        : world([config](Scene& s) { BuildGameScene(s, config); }, {}, "en", seed) {
+        : data(WithGame(std::move(config))), world([this](Scene& s) { BuildGameScene(s, data); }, {}, "en", seed) {
         Global = GlobalState{};
         world.engine.SetScreen(screen);
         world.Frames(1, dt);
@@ -99,6 +101,13 @@ struct GameWorld {
 
     void Frames(int n) { world.Frames(n, dt); }
 
+    static GameData WithGame(GameConfig config) {
+        GameData d = LoadGameData();
+        d.game = std::move(config);
+        return d;
+    }
+
+    GameData data;
     double dt = 1.0 / 30;
     TestWorld world;
 };

@@ -7,14 +7,25 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
 #include "platform/media/GlowVolume.h"
-#include "scenes/GameConfig.h"
+#include "ads/AdMob_Banner.h"
+#include "scenes/GameData.h"
 #include "scenes/GameScreenPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/TileTemplate.h"
+#include "ui/about/Canvas_About.h"
+#include "ui/common/FrameRate_Controller.h"
+#include "ui/screens/ApplicationPaused.h"
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_BestRecords.h"
+#include "ui/screens/Canvas_GameProcess_Pause.h"
+#include "ui/screens/Canvas_MainMenu.h"
 #include "ui/screens/Canvas_MainMenu_Continue.h"
 #include "ui/screens/Canvas_Panel_EndMoves.h"
+#include "ui/screens/Canvas_Panel_Exit.h"
+#include "ui/screens/Canvas_Panel_NewGame.h"
+#include "ui/screens/EscapeController.h"
+#include "ui/settings/Canvas_Options.h"
+#include "ui/settings/LanguageController.h"
 #include "ui/settings/SoundPlayer.h"
 #include "ui/settings/SoundtrackPlayer.h"
 
@@ -34,6 +45,8 @@ void BuildBoard(Scene& scene, const GameConfig& config) {
     board.figures = config.figures;
     board.tileTemplate = MakeTileTemplate(config);
     object.AddComponent<BoardSetup>();
+    // Menus cover the board at start; a game shows it.
+    object.SetShown(false);
 }
 
 void BuildPlayers(Scene& scene, const GameConfig& config) {
@@ -51,30 +64,48 @@ void BuildPlayers(Scene& scene, const GameConfig& config) {
     scene.CreateObject("VolumeLumora").AddComponent<GlowVolume>();
 }
 
-void BuildCanvas(Scene& scene, const GameConfig& config) {
+void BuildCanvas(Scene& scene, const GameData& data) {
     GameObject& object = scene.CreateObject("Canvas");
     UiRect::Fill(object);
     auto& canvas = object.AddComponent<Canvas>();
+    object.AddComponent<Canvas_MainMenu>();
     object.AddComponent<Canvas_MainMenu_Continue>();
+    object.AddComponent<Canvas_Panel_NewGame>();
     object.AddComponent<Canvas_Panel_EndMoves>();
+    object.AddComponent<Canvas_GameProcess_Pause>();
+    object.AddComponent<Canvas_Panel_Exit>();
     object.AddComponent<Canvas_BestRecords>();
-    canvas.alphaChanelMin = config.alphaChanelMin;
-    canvas.colorsModes = config.colorsModes;
+    object.AddComponent<Canvas_Options>();
+    object.AddComponent<Canvas_About>();
+    object.AddComponent<EscapeController>();
+    object.AddComponent<LanguageController>().itemsLanguage = data.languages;
+    object.AddComponent<FrameRate_Controller>();
+    canvas.alphaChanelMin = data.game.alphaChanelMin;
+    canvas.colorsModes = data.game.colorsModes;
     Ref<GameObject> boardObject = scene.Find("Board");
     canvas.GO_board = boardObject;
     canvas.board = boardObject->GetComponent<Board>();
-    BuildGameScreenPanels(object, canvas);
+    BuildGameScreenPanels(object, canvas, data);
+}
+
+void BuildBanner(Scene& scene, const AppConfig& app) {
+    auto& banner = scene.CreateObject("Banner").AddComponent<AdMob_Banner>();
+    banner.isTest = app.adsTest;
+    banner.adModBannerID_real = app.bannerReal;
+    banner.adModBannerID_test = app.bannerTest;
 }
 
 }  // namespace
 
-void BuildGameScene(Scene& scene, const GameConfig& config) {
+void BuildGameScene(Scene& scene, const GameData& data) {
     // The stored defaults and mode come first: every other component reads them.
     scene.CreateObject("KeyLoader").AddComponent<KeyLoader>();
     scene.CreateObject("Main Camera").AddComponent<Camera>();
-    BuildBoard(scene, config);
-    BuildPlayers(scene, config);
-    BuildCanvas(scene, config);
+    BuildBoard(scene, data.game);
+    BuildPlayers(scene, data.game);
+    BuildCanvas(scene, data);
+    scene.CreateObject("ApplicationPaused").AddComponent<ApplicationPaused>();
+    BuildBanner(scene, data.app);
 }
 
 }  // namespace lumora

@@ -3,12 +3,12 @@
 namespace lumora {
 
 class Scene;
-struct GameConfig;
+struct GameData;
 
 inline constexpr const char* kGameSceneName = "GameScene";
 
 // The game screen: camera, board, the interface under "Canvas" with every
 // panel, the two players and the glow volume.
-void BuildGameScene(Scene& scene, const GameConfig& config);
+void BuildGameScene(Scene& scene, const GameData& data);
 
 }  // namespace lumora

@@ -1,86 +1,97 @@
 #include "scenes/GameScreenPanels.h"
 
+#include "game/state/Global.h"
 #include "scenes/SceneKit.h"
 #include "ui/screens/Canvas.h"
+#include "ui/screens/Canvas_GameProcess_Pause.h"
 #include "ui/screens/Canvas_Panel_EndMoves.h"
 
 namespace lumora {
 
 using namespace kit;
 
-namespace {
-
-Ref<TextLabel> RefOf(TextLabel& label) { return RefTo(label); }
-
-// The top bar of the game view: mode and lives above the running score.
-void BuildTopBar(GameObject& root, Canvas& c) {
-    GameObject& bar = Panel(root, "PanelTop", {540, 190}, {1020, 330}, look::kPanel);
-    c.GO_panelTop = bar.ref();
-    c.text_gameModeInProcess = RefOf(Label(bar, "GameMode", {300, 70}, {560, 80}, 44));
-    c.text_gameModeInProcess->align = TextAlign::Left;
-    c.text_numberOfLives = RefOf(Label(bar, "NumberOfLives", {800, 70}, {80, 80}, 52));
-    c.text_numberOfLives->bold = true;
-    c.text_numberOfLives->align = TextAlign::Right;
-    c.text_Lives = RefOf(Label(bar, "LivesWord", {925, 70}, {170, 80}, 40, look::kTextSoft));
-    c.text_Lives->align = TextAlign::Left;
-    c.text_scoreTopPanel = RefOf(Label(bar, "Score", {510, 215}, {960, 150}, 120));
-    c.text_scoreTopPanel->bold = true;
+void BuildGameScreenPanels(GameObject& root, Canvas& c, const GameData& data) {
+    panels::BuildTopBar(root, c);
+    panels::BuildBottomBar(root, c);
+    panels::BuildEndMoves(root, c);
+    panels::BuildMainMenu(root, c);
+    panels::BuildNewGame(root, c);
+    panels::BuildBestRecords(root, c);
+    panels::BuildOptions(root, c);
+    panels::BuildAbout(root, c, data);
+    panels::BuildExit(root, c);
 }
 
+namespace panels {
+
+// The top bar of the game view: the mode and the lives above the score.
+void BuildTopBar(GameObject& root, Canvas& c) {
+    GameObject& bar = Panel(root, "PanelTop", {540, 195}, {1020, 330});
+    c.GO_panelTop = bar.ref();
+    TextLabel& mode = Label(bar, "GameMode", {290, 62}, {540, 70}, 42);
+    mode.align = TextAlign::Left;
+    mode.bold = true;
+    c.text_gameModeInProcess = RefTo(mode);
+
+    auto& heart = bar.AddChild("LivesHeart").AddComponent<Image>();
+    UiRect::Box(heart.gameObject(), {0, 0}, {56, 56}, {730, 62});
+    heart.sprite = "heart";
+    heart.color = look::kWarning;
+    heart.touchable = false;
+    TextLabel& lives = Label(bar, "NumberOfLives", {790, 62}, {60, 70}, 50);
+    lives.bold = true;
+    c.text_numberOfLives = RefTo(lives);
+    TextLabel& word = Label(bar, "LivesWord", {900, 62}, {160, 70}, 38, look::kTextSoft);
+    word.align = TextAlign::Left;
+    c.text_Lives = RefTo(word);
+
+    TextLabel& score = Label(bar, "Score", {510, 215}, {960, 150}, 128);
+    score.bold = true;
+    c.text_scoreTopPanel = RefTo(score);
+}
+
+// The bottom bar of the game view: the pause button.
 void BuildBottomBar(GameObject& root, Canvas& c) {
     GameObject& bar = Panel(root, "PanelBottom", {540, 1560}, {1020, 200}, {0, 0, 0, 0});
     c.GO_panelBottom = bar.ref();
+    auto& pause = *root.FindComponent<Canvas_GameProcess_Pause>();
+    c.text_buttonPause = RefTo(ButtonLabel(bar, "ButtonPause", {510, 100}, {460, 130},
+                                           "Canvas_GameProcess_Pause.Button_Pause", [&pause] { pause.Button_Pause(); }));
 }
 
 // The out-of-moves panel: a life lost with a reshuffle offered, or the game over.
-void BuildEndMovesPanel(GameObject& root, Canvas& c) {
+void BuildEndMoves(GameObject& root, Canvas& c) {
     auto& controller = *root.FindComponent<Canvas_Panel_EndMoves>();
-    GameObject& panel = Panel(root, "PanelEndMoves", {540, 930}, {940, 980});
+    GameObject& panel = Panel(root, "PanelEndMoves", {540, 960}, {940, 900});
     c.GO_panelEndMoves = panel.ref();
-    c.text_outOfMoves = RefOf(Label(panel, "OutOfMoves", {470, 110}, {860, 110}, 72));
-    c.text_outOfMoves->bold = true;
+    TextLabel& title = Label(panel, "OutOfMoves", {470, 120}, {860, 110}, 76);
+    title.bold = true;
+    c.text_outOfMoves = RefTo(title);
 
-    GameObject& minusLife = Box(panel, "MinusLife", [](GameObject& o) { UiRect::Row(o, 230, 150, 40); });
+    GameObject& minusLife = Box(panel, "MinusLife", [](GameObject& o) { UiRect::Row(o, 230, 140, 40); });
     c.GO_text_minusLife = minusLife.ref();
-    c.text_minusLife = RefOf(Label(minusLife, "Text", {430, 75}, {860, 150}, 50, look::kWarning));
+    c.text_minusLife = RefTo(Label(minusLife, "Text", {430, 70}, {860, 140}, 52, look::kWarning));
 
-    GameObject& noMoreLives = Box(panel, "NoMoreLives", [](GameObject& o) { UiRect::Row(o, 230, 150, 40); });
+    GameObject& noMoreLives = Box(panel, "NoMoreLives", [](GameObject& o) { UiRect::Row(o, 230, 140, 40); });
     c.GO_text_noMoreLives = noMoreLives.ref();
-    c.text_noMoreLives = RefOf(Label(noMoreLives, "Text", {430, 75}, {860, 150}, 50, look::kWarning));
+    c.text_noMoreLives = RefTo(Label(noMoreLives, "Text", {430, 70}, {860, 140}, 52, look::kWarning));
 
-    GameObject& gameOver = Box(panel, "GameOver", [](GameObject& o) { UiRect::Row(o, 400, 160, 40); });
+    GameObject& gameOver = Box(panel, "GameOver", [](GameObject& o) { UiRect::Row(o, 390, 170, 40); });
     c.GO_text_gameOver = gameOver.ref();
-    c.text_GameOver = RefOf(Label(gameOver, "Text", {430, 80}, {860, 160}, 90));
-    c.text_GameOver->bold = true;
+    TextLabel& over = Label(gameOver, "Text", {430, 85}, {860, 170}, 96);
+    over.bold = true;
+    c.text_GameOver = RefTo(over);
 
-    GameObject& shuffle = Box(panel, "ButtonShuffle", [](GameObject& o) { UiRect::Row(o, 560, 150, 110); });
+    GameObject& shuffle = Box(panel, "ButtonShuffle", [](GameObject& o) { UiRect::Row(o, 420, 150, 110); });
     c.GO_text_buttonShuffle = shuffle.ref();
-    c.text_reshuffle = RefOf(ButtonLabel(shuffle, "Label", {360, 75}, {720, 140},
+    c.text_reshuffle = RefTo(ButtonLabel(shuffle, "Label", {360, 75}, {720, 140},
                                          "Canvas_Panel_EndMoves.Button_Reshuffle",
                                          [&controller] { controller.Button_Reshuffle(); }, look::kButtonAccent));
 
-    c.text_BackToMainMenu = RefOf(ButtonLabel(panel, "ButtonBackToMainMenu", {470, 830}, {720, 140},
+    c.text_BackToMainMenu = RefTo(ButtonLabel(panel, "ButtonBackToMainMenu", {470, 760}, {720, 140},
                                               "Canvas_Panel_EndMoves.Button_BackToMainMenu",
                                               [&controller] { controller.Button_BackToMainMenu(); }));
 }
 
-// A menu panel filling the screen above the banner.
-GameObject& MenuPanel(GameObject& root, const char* name) {
-    return Panel(root, name, {540, 880}, {1000, 1600});
-}
-
-}  // namespace
-
-void BuildGameScreenPanels(GameObject& root, Canvas& c) {
-    BuildTopBar(root, c);
-    BuildBottomBar(root, c);
-    BuildEndMovesPanel(root, c);
-    c.GO_panelMainMenu = MenuPanel(root, "PanelMainMenu").ref();
-    c.GO_panelNewGame = MenuPanel(root, "PanelNewGame").ref();
-    c.GO_panelBestRecords = MenuPanel(root, "PanelBestRecords").ref();
-    c.GO_panelOptions = MenuPanel(root, "PanelOptions").ref();
-    c.GO_panelAbout = MenuPanel(root, "PanelAbout").ref();
-    c.GO_panelExit = MenuPanel(root, "PanelExit").ref();
-}
-
+}  // namespace panels
 }  // namespace lumora

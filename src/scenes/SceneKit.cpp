@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include "ui/common/ButtonClickAnimation.h"
+
 namespace lumora::kit {
 
 GameObject& Box(GameObject& parent, std::string name, const std::function<void(GameObject&)>& place) {
@@ -48,7 +50,36 @@ TextLabel& ButtonLabel(GameObject& parent, std::string name, Vec2 centre, Vec2 s
     auto& button = object.AddComponent<Button>();
     button.target = RefTo<Graphic>(label);
     button.onClick.push_back({std::move(binding), std::move(handler)});
+    AddBlink(label);
     return label;
+}
+
+GameObject& Switch(GameObject& parent, std::string name, Vec2 centre, Vec2 size, std::string binding,
+                   std::function<void()> handler) {
+    GameObject& object = parent.AddChild(std::move(name));
+    Place(object, centre, size);
+    auto& plate = object.AddComponent<Image>();
+    plate.color = {1, 1, 1, 0.06f};
+    auto& button = object.AddComponent<Button>();
+    button.target = RefTo<Graphic>(plate);
+    button.onClick.push_back({std::move(binding), std::move(handler)});
+    return object;
+}
+
+TextLabel& TextButton(GameObject& parent, std::string name, Vec2 centre, Vec2 size, float fontSize,
+                      std::string binding, std::function<void()> handler) {
+    TextLabel& label = Label(parent, std::move(name), centre, size, fontSize);
+    label.touchable = true;
+    auto& button = label.gameObject().AddComponent<Button>();
+    button.target = RefTo<Graphic>(label);
+    button.onClick.push_back({std::move(binding), std::move(handler)});
+    return label;
+}
+
+void AddBlink(TextLabel& buttonLabel) {
+    GameObject& object = buttonLabel.gameObject();
+    auto& blink = object.AddComponent<ButtonClickAnimation>();
+    object.FindComponent<Button>()->onClick.push_back({"ButtonClickAnimation.ButtonClick", [&blink] { blink.ButtonClick(); }});
 }
 
 }  // namespace lumora::kit

@@ -42,4 +42,16 @@ TextLabel& Label(GameObject& parent, std::string name, Vec2 centre, Vec2 size, f
 TextLabel& ButtonLabel(GameObject& parent, std::string name, Vec2 centre, Vec2 size, std::string binding,
                        std::function<void()> handler, Rgba background = look::kButton, float fontSize = 50);
 
+// A switch: a touchable, invisible plate bound to `handler`, with room for
+// the labels that show its state (added by the caller as children).
+GameObject& Switch(GameObject& parent, std::string name, Vec2 centre, Vec2 size, std::string binding,
+                   std::function<void()> handler);
+
+// A label that is a button of its own, e.g. a mode choice, with no plate.
+TextLabel& TextButton(GameObject& parent, std::string name, Vec2 centre, Vec2 size, float fontSize,
+                      std::string binding, std::function<void()> handler);
+
+// Adds a blink of the label on every press of the button on the same object.
+void AddBlink(TextLabel& buttonLabel);
+
 }  // namespace lumora::kit

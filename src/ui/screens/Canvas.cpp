@@ -6,9 +6,14 @@
 #include "platform/Engine.h"
 #include "platform/PrefStore.h"
 #include "platform/Scene.h"
+#include "ui/about/Canvas_About.h"
 #include "ui/screens/Canvas_BestRecords.h"
+#include "ui/screens/Canvas_GameProcess_Pause.h"
 #include "ui/screens/Canvas_MainMenu_Continue.h"
 #include "ui/screens/Canvas_Panel_EndMoves.h"
+#include "ui/screens/Canvas_Panel_NewGame.h"
+#include "ui/settings/Canvas_Options.h"
+#include "ui/settings/LanguageController.h"
 #include "ui/settings/SoundPlayer.h"
 #include "ui/settings/SoundtrackPlayer.h"
 
@@ -30,10 +35,15 @@ void Canvas::OnCreate() {
     GameObject& self = gameObject();
     canvas_mainMenu_button_continue = self.GetComponent<Canvas_MainMenu_Continue>();
     Canvas_Panel_EndMoves = self.GetComponent<::lumora::Canvas_Panel_EndMoves>();
+    canvas_Panel_NewGame = self.GetComponent<Canvas_Panel_NewGame>();
     canvas_BestRecords = self.GetComponent<Canvas_BestRecords>();
+    canvas_Options = self.GetComponent<Canvas_Options>();
+    canvas_About = self.GetComponent<Canvas_About>();
+    canvas_GameProcess_Pause = self.GetComponent<Canvas_GameProcess_Pause>();
     soundtrackPlayer = ComponentOfObject<SoundtrackPlayer>(scene(), "SoundtrackPlayer");
     soundPlayer = ComponentOfObject<SoundPlayer>(scene(), "SoundPlayer");
     postProc_volumeLumora = ComponentOfObject<GlowVolume>(scene(), "VolumeLumora");
+    languageController = self.GetComponent<LanguageController>();
 }
 
 void Canvas::OnFirstEnable() {

@@ -1,0 +1,113 @@
+// The About panel: the title, version and credit line, the scrolling
+// credits with their links, and the share, rate and privacy buttons.
+#include "platform/widgets/ScrollView.h"
+#include "scenes/GameData.h"
+#include "scenes/GameScreenPanels.h"
+#include "scenes/SceneKit.h"
+#include "ui/about/Canvas_About.h"
+#include "ui/screens/Canvas.h"
+
+namespace lumora::panels {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kViewHeight = 560;
+constexpr float kCreditHeight = 78;
+
+// A credit entry of the list: its name, opening its download page when tapped.
+void Credit(GameObject& content, float& y, const std::string& name, const std::string& binding,
+            std::function<void()> handler) {
+    TextLabel& label = TextButton(content, "Credit", {440, y + kCreditHeight / 2}, {840, kCreditHeight - 8}, 36,
+                                  binding, std::move(handler));
+    label.text = name;
+    label.color = look::kButtonAccent;
+    y += kCreditHeight;
+}
+
+TextLabel& Heading(GameObject& content, float& y) {
+    TextLabel& label = Label(content, "Heading", {440, y + 40}, {840, 70}, 40);
+    label.bold = true;
+    y += 80;
+    return label;
+}
+
+void BuildCredits(GameObject& panel, Canvas& c, Canvas_About& about, const AppConfig& app) {
+    GameObject& view = panel.AddChild("Credits");
+    UiRect::Box(view, {0, 0}, {880, kViewHeight}, {500, 760});
+    auto& scroll = view.AddComponent<ScrollView>();
+    auto& bar = view.AddChild("Scrollbar").AddComponent<Scrollbar>();
+    UiRect::Box(bar.gameObject(), {1, 0}, {14, kViewHeight}, {10, kViewHeight / 2});
+    c.scrollbarAbout = RefTo(bar);
+
+    GameObject& content = view.AddChild("Content");
+    auto& contentRect = content.AddComponent<UiRect>();
+    contentRect.anchorMax = {1, 0};
+    float y = 0;
+    c.text_Downloads = RefTo(Heading(content, y));
+    y += 10;
+    c.text_Font = RefTo(Heading(content, y));
+    Credit(content, y, app.fontCredit, "Canvas_About.Link_FontDownload", [&about] { about.Link_FontDownload(); });
+    c.text_Sounds = RefTo(Heading(content, y));
+    Credit(content, y, app.sound1Credit, "Canvas_About.Link_SoundDownload1", [&about] { about.Link_SoundDownload1(); });
+    Credit(content, y, app.sound2Credit, "Canvas_About.Link_SoundDownload2", [&about] { about.Link_SoundDownload2(); });
+    c.text_Soundtracks = RefTo(Heading(content, y));
+    for (std::size_t i = 0; i < app.soundtrackCredits.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        Credit(content, y, app.soundtrackCredits[i], BindingName("Canvas_About.Link_DownloadSoundtrack", number),
+               [&about, number] { about.Link_DownloadSoundtrack(number); });
+    }
+    scroll.scrollbar = RefTo(bar);
+    scroll.content = RefTo(contentRect);
+    scroll.viewHeight = kViewHeight;
+    scroll.contentHeight = y;
+}
+
+}  // namespace
+
+void BuildAbout(GameObject& root, Canvas& c, const GameData& data) {
+    auto& about = *root.FindComponent<Canvas_About>();
+    const AppConfig& app = data.app;
+    about.speedScroolDownloads = app.speedScroolDownloads;
+    about.str_fontDownloadLink = app.fontLink;
+    about.str_soundDownloadLink1 = app.sound1Link;
+    about.str_soundDownloadLink2 = app.sound2Link;
+    about.str_linksSoundtracks = app.soundtrackLinks;
+    about.siteLink = app.siteLink;
+    about.privacyPolicyLink = app.privacyPolicyLink;
+    about.storeAppLink = app.storeAppLink;
+    about.storeWebLink = app.storeWebLink;
+    about.playerClass = app.playerClass;
+
+    GameObject& panel = Panel(root, "PanelAbout", {540, 890}, {1000, 1640});
+    c.GO_panelAbout = panel.ref();
+    // The maker's logo: the emblem's first figure, opening the maker's site.
+    GameObject& logo = Switch(panel, "Logo", {500, 120}, {150, 150}, "Canvas_About.Link_Logo_Site",
+                              [&about] { about.Link_Logo_Site(); });
+    auto& picture = logo.AddChild("Picture").AddComponent<Image>();
+    picture.sprite = "figure_4";
+    picture.color = c.colorsModes[1];
+    picture.touchable = false;
+    c.text_NameOfGame_Lumora = RefTo(Label(panel, "NameLumora", {500, 250}, {860, 100}, 84));
+    c.text_NameOfGame_Lumora->bold = true;
+    c.text_NameOfGame_Quorbit = RefTo(Label(panel, "NameQuorbit", {500, 340}, {860, 90}, 64, look::kTextSoft));
+    c.text_version = RefTo(Label(panel, "Version", {500, 420}, {860, 50}, 34, look::kTextSoft));
+    c.text_createdByTavrin = RefTo(Label(panel, "CreatedBy", {500, 470}, {860, 50}, 36));
+
+    BuildCredits(panel, c, about, app);
+
+    c.text_button_ShareTheGame = RefTo(ButtonLabel(panel, "ButtonShare", {500, 1150}, {720, 115},
+                                                   "Canvas_About.Button_ShareTheGame",
+                                                   [&about] { about.Button_ShareTheGame(); }, look::kButtonAccent, 46));
+    c.text_button_RateTheGame = RefTo(ButtonLabel(panel, "ButtonRate", {500, 1285}, {720, 115},
+                                                  "Canvas_About.Link_RateTheGame",
+                                                  [&about] { about.Link_RateTheGame(); }, look::kButton, 46));
+    c.text_button_PrivacyPolicy = RefTo(ButtonLabel(panel, "ButtonPrivacy", {500, 1420}, {720, 115},
+                                                    "Canvas_About.Link_PrivacyPolicy",
+                                                    [&about] { about.Link_PrivacyPolicy(); }, look::kButton, 40));
+    c.text_panelAbout_Button_Back = RefTo(ButtonLabel(panel, "ButtonBack", {500, 1560}, {480, 100},
+                                                      "Canvas_About.Button_Back", [&about] { about.Button_Back(); }));
+}
+
+}  // namespace lumora::panels

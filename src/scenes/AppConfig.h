@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+class ConfigFile;
+
+// Addresses, advertising, credits and timings, read from data/app.cfg.
+struct AppConfig {
+    std::string packageId;
+    std::string siteLink;
+    std::string privacyPolicyLink;
+    std::string storeAppLink;
+    std::string storeWebLink;
+    std::string playerClass;
+    bool adsTest = true;
+    std::string bannerReal;
+    std::string bannerTest;
+    std::string fontCredit, fontLink;
+    std::string sound1Credit, sound1Link;
+    std::string sound2Credit, sound2Link;
+    std::vector<std::string> soundtrackCredits;
+    std::vector<std::string> soundtrackLinks;
+    float speedScroolDownloads = 0.025f;
+    float timeToLoad = 1.5f;
+
+    static std::optional<AppConfig> Read(ConfigFile& file, std::vector<std::string>& errors);
+    static std::optional<AppConfig> Load(const std::filesystem::path& file, std::vector<std::string>& errors);
+};
+
+}  // namespace lumora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scenes/AppConfig.h"
+#include "scenes/GameConfig.h"
+#include "ui/settings/ItemLanguage.h"
+
+namespace lumora {
+
+class Engine;
+
+// Everything the two screens are built from, read once at start-up.
+struct GameData {
+    GameConfig game;
+    AppConfig app;
+    LanguageRecords languages;
+
+    // Reads game.cfg, app.cfg and lang/*.lang from `folder`; every problem
+    // is one line in `errors`.
+    static std::optional<GameData> Load(const std::filesystem::path& folder, std::vector<std::string>& errors);
+    // The data folder beside the program when installed, else the source tree's.
+    static std::filesystem::path DefaultFolder();
+};
+
+// Registers "PreloadScene" and "GameScene" and starts loading the first.
+void RegisterScreens(Engine& engine, const GameData& data);
+
+}  // namespace lumora

@@ -1,0 +1,71 @@
+#include "scenes/PreloadScene.h"
+
+#include "platform/Scene.h"
+#include "platform/media/GlowVolume.h"
+#include "scenes/GameData.h"
+#include "scenes/SceneKit.h"
+#include "startup/LanguageController_PreloadScene.h"
+#include "startup/PreloadScene_FirstStart_PrivacyPolicy.h"
+#include "startup/PreloadScene_Loader.h"
+#include "startup/PreloadScene_LumoraController.h"
+
+namespace lumora {
+
+using namespace kit;
+
+namespace {
+
+void BuildEmblem(GameObject& root, const GameData& data) {
+    GameObject& row = Box(root, "Emblem", [](GameObject& o) { UiRect::Row(o, 620, 220); });
+    for (int i = 0; i < 5; ++i) {
+        auto& figure = row.AddChild("Figure" + std::to_string(i)).AddComponent<Image>();
+        UiRect::Box(figure.gameObject(), {0.5f, 0.5f}, {150, 150}, {static_cast<float>(i - 2) * 180, 0});
+        figure.sprite = "figure_" + std::to_string(i);
+        figure.color = data.game.colorsModes[static_cast<std::size_t>(i)];
+        figure.touchable = false;
+    }
+}
+
+}  // namespace
+
+void BuildPreloadScene(Scene& scene, const GameData& data) {
+    GameObject& glowObject = scene.CreateObject("VolumeLumora");
+    auto& glow = glowObject.AddComponent<GlowVolume>();
+
+    GameObject& root = scene.CreateObject("Canvas");
+    UiRect::Fill(root);
+    BuildEmblem(root, data);
+    TextLabel& createdBy = Label(root, "CreatedBy", {540, 860}, {900, 70}, 44, look::kTextSoft);
+
+    GameObject& controller = root.AddChild("Startup");
+    auto& loader = controller.AddComponent<PreloadScene_Loader>();
+    loader.timeToLoad = data.app.timeToLoad;
+    auto& consent = controller.AddComponent<PreloadScene_FirstStart_PrivacyPolicy>();
+    consent.str_linkToPrivacyPolicy = data.app.privacyPolicyLink;
+
+    GameObject& panel = Panel(root, "PanelPrivacyPolicy", {540, 1330}, {940, 620});
+    consent.GO_panelPrivacyPolicy = panel.ref();
+    TextLabel& link = TextButton(panel, "PrivacyPolicyLink", {470, 130}, {860, 150}, 48,
+                                 "PreloadScene_FirstStart_PrivacyPolicy.Button_PrivacyPolicyLink",
+                                 [&consent] { consent.Button_PrivacyPolicyLink(); });
+    link.color = look::kButtonAccent;
+    link.bold = true;
+    TextLabel& decline = ButtonLabel(panel, "ButtonDecline", {240, 440}, {380, 130},
+                                     "PreloadScene_FirstStart_PrivacyPolicy.Button_DeclinePrivacyPolicy",
+                                     [&consent] { consent.Button_DeclinePrivacyPolicy(); });
+    TextLabel& accept = ButtonLabel(panel, "ButtonAccept", {700, 440}, {380, 130},
+                                    "PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy",
+                                    [&consent] { consent.Button_AcceptPrivacyPolicy(); }, look::kButtonAccent);
+
+    auto& glowController = root.AddChild("Glow").AddComponent<PreloadScene_LumoraController>();
+    glowController.lumoraVolume = RefTo(glow);
+
+    auto& language = root.AddChild("Language").AddComponent<LanguageController_PreloadScene>();
+    language.itemsLang = data.languages;
+    language.text_createdBy = RefTo(createdBy);
+    language.text_privacyPolicy = RefTo(link);
+    language.text_button_accept = RefTo(accept);
+    language.text_button_decline = RefTo(decline);
+}
+
+}  // namespace lumora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/widgets/TextLabel.h"
+#include "ui/settings/ItemLanguage.h"
+
+namespace lumora {
+
+// Writes the start-up screen's four texts in the stored language, once.
+class LanguageController_PreloadScene : public Component {
+public:
+    LanguageRecords itemsLang;
+    // The record shown before any language is stored.
+    std::size_t itemLanguage = 0;
+    Ref<TextLabel> text_createdBy;
+    Ref<TextLabel> text_privacyPolicy;
+    Ref<TextLabel> text_button_decline;
+    Ref<TextLabel> text_button_accept;
+
+    void OnFirstEnable() override;
+};
+
+}  // namespace lumora

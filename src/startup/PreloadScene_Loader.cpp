@@ -1,0 +1,25 @@
+#include "startup/PreloadScene_Loader.h"
+
+#include "game/state/PrefKeys.h"
+#include "platform/Engine.h"
+#include "platform/PrefStore.h"
+
+namespace lumora {
+
+void PreloadScene_Loader::OnFirstEnable() {
+    isLoading = engine().prefs().GetInt(keys::isAcceptedPrivacyPolicy) == 1;
+}
+
+void PreloadScene_Loader::OnFrame() {
+    if (!isLoading) return;
+    timer += static_cast<float>(engine().deltaTime());
+    if (timer < timeToLoad) return;
+    isLoading = false;
+    LoadGameScene();
+}
+
+void PreloadScene_Loader::LoadGameScene() {
+    if (engine().prefs().GetInt(keys::isAcceptedPrivacyPolicy) == 1) engine().LoadSceneAsync("GameScene");
+}
+
+}  // namespace lumora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace lumora {
+
+// Loads the game screen: after `timeToLoad` seconds on a start with consent
+// stored, at once after the player accepts; never without consent.
+class PreloadScene_Loader : public Component {
+public:
+    float timeToLoad = 1.5f;
+
+    void OnFirstEnable() override;
+    void OnFrame() override;
+    void LoadGameScene();
+
+private:
+    float timer = 0;
+    bool isLoading = false;
+};
+
+}  // namespace lumora

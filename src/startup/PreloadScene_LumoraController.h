@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/media/GlowVolume.h"
+
+namespace lumora {
+
+// Turns the start-up screen's glow on or off from the stored settings.
+class PreloadScene_LumoraController : public Component {
+public:
+    Ref<GlowVolume> lumoraVolume;
+
+    void OnFirstEnable() override;
+};
+
+}  // namespace lumora

@@ -1,0 +1,81 @@
+#include "ui/about/Canvas_About.h"
+
+#include "platform/AndroidBridge.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "ui/screens/Canvas.h"
+
+namespace lumora {
+
+void Canvas_About::OnFixedStep() {
+    Canvas& c = canvas();
+    if (!c.GO_panelAbout->IsShown() || !c.scrollbarAbout) return;
+    const float value = c.scrollbarAbout->value();
+    if (value < 0) return;
+    c.scrollbarAbout->SetValue(value - speedScroolDownloads * static_cast<float>(engine().fixedDeltaTime()));
+}
+
+void Canvas_About::Open(const std::string& address) {
+    if (!address.empty()) engine().application().OpenURL(address);
+}
+
+void Canvas_About::Link_FontDownload() {
+    Click();
+    Open(str_fontDownloadLink);
+}
+
+void Canvas_About::Link_SoundDownload1() {
+    Click();
+    Open(str_soundDownloadLink1);
+}
+
+void Canvas_About::Link_SoundDownload2() {
+    Click();
+    Open(str_soundDownloadLink2);
+}
+
+// Buttons are numbered from 1; a number outside the list opens nothing.
+void Canvas_About::Link_DownloadSoundtrack(int numberOfSoundtrack) {
+    Click();
+    if (numberOfSoundtrack < 1 || static_cast<std::size_t>(numberOfSoundtrack) > str_linksSoundtracks.size()) return;
+    Open(str_linksSoundtracks[static_cast<std::size_t>(numberOfSoundtrack - 1)]);
+}
+
+void Canvas_About::Link_Logo_Site() {
+    Click();
+    Open(siteLink);
+}
+
+void Canvas_About::Link_RateTheGame() {
+    Click();
+    Open(storeAppLink);
+}
+
+void Canvas_About::Link_PrivacyPolicy() {
+    Click();
+    Open(privacyPolicyLink);
+}
+
+// Through the activity interface: an ACTION_SEND intent whose only text is
+// the store's web link, offered in a chooser titled "Share".
+void Canvas_About::Button_ShareTheGame() {
+    Click();
+    AndroidBridge& android = engine().android();
+    const std::string intentClass = "android.content.Intent";
+    const AndroidBridge::Object intent = android.NewObject(intentClass);
+    android.CallMethod(intent, "setAction", {android.GetStaticField(intentClass, "ACTION_SEND")});
+    android.CallMethod(intent, "putExtra", {android.GetStaticField(intentClass, "EXTRA_TEXT"), storeWebLink});
+    android.CallMethod(intent, "setType", {std::string("text/plain")});
+    const AndroidBridge::Value activity = android.GetStaticField(playerClass, "currentActivity");
+    const AndroidBridge::Value chooser =
+        android.CallStaticMethod(intentClass, "createChooser", {intent, std::string(kShareTitle)});
+    const auto* activityObject = std::get_if<AndroidBridge::Object>(&activity);
+    if (activityObject) android.CallMethod(*activityObject, "startActivity", {chooser});
+}
+
+void Canvas_About::Button_Back() {
+    Click();
+    Switch(canvas().GO_panelAbout, canvas().GO_panelMainMenu);
+}
+
+}  // namespace lumora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/TimedRoutine.h"
+#include "platform/widgets/TextLabel.h"
+
+namespace lumora {
+
+// Makes a button's label blink when it is pressed.
+class ButtonClickAnimation : public Component {
+public:
+    static constexpr double kBlink = 0.1;
+
+    void OnCreate() override;
+    // Bound to the button's press, beside its own handler.
+    void ButtonClick();
+
+private:
+    TimedRoutine ButtonClickAnima(Ref<TextLabel> button);
+
+    Ref<TextLabel> text_button;
+    float chanelAlphaMin = 0.2f;
+};
+
+}  // namespace lumora

@@ -1,0 +1,15 @@
+#include "ui/common/FrameRate_Controller.h"
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+
+namespace lumora {
+
+void FrameRate_Controller::OnFirstEnable() { engine().application().SetVSyncCount(0); }
+
+void FrameRate_Controller::OnFrame() {
+    Application& app = engine().application();
+    if (app.TargetFrameRate() != frameRate) app.SetTargetFrameRate(frameRate);
+}
+
+}  // namespace lumora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace lumora {
+
+class Canvas;
+
+// Records the best score when the app goes to the background, comes back or
+// quits, so a score is never lost to the platform closing the app.
+class ApplicationPaused : public Component {
+public:
+    void OnCreate() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+
+private:
+    void Record();
+    Ref<Canvas> canvas;
+};
+
+}  // namespace lumora

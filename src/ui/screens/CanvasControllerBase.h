@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace lumora {
+
+class Canvas;
+
+// What every panel controller of the game screen shares: the link to the
+// Canvas on its own object, filled at creation, and the click sound.
+class CanvasControllerBase : public Component {
+public:
+    void OnCreate() override;
+
+protected:
+    void Click();
+    Canvas& canvas() const { return *canvas_; }
+    static void Switch(const Ref<GameObject>& hide, const Ref<GameObject>& show);
+
+private:
+    Ref<Canvas> canvas_;
+};
+
+}  // namespace lumora
