@@ -1,14 +1,51 @@
-#include <cstdio>
-#include <cstring>
+// Lumora Quorbit: the windowed game, or the headless driver with --headless.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/driver/DriverOptions.h"
+#include "scenes/GameData.h"
+
+namespace {
+
+int RunHeadless(const std::vector<std::string>& args, const lumora::GameData& data) {
+    std::string error;
+    auto options = lumora::DriverOptions::Parse(args, error);
+    if (!options) {
+        std::cerr << "lumora: " << error << "\n";
+        return 2;
+    }
+    lumora::HeadlessDriver driver(data, options->driver, std::cout);
+    if (options->script.empty()) return driver.Run(std::cin);
+    std::ifstream script(options->script);
+    if (!script) {
+        std::cerr << "lumora: cannot read the script " << options->script << "\n";
+        return 2;
+    }
+    return driver.Run(script);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: lumora [--headless]\n"
-                      "The windowed game and the headless driver are still being built.");
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    bool headless = false;
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            std::cout << lumora::kHelpText;
             return 0;
         }
+        headless = headless || a == "--headless";
     }
-    std::puts("lumora: the game runs headless for now (no window yet); see --help");
-    return 0;
+    std::vector<std::string> errors;
+    const auto data = lumora::GameData::Load(lumora::GameData::DefaultFolder(), errors);
+    if (!data) {
+        for (const std::string& e : errors) std::cerr << e << "\n";
+        std::cerr << "lumora: the game's data is incomplete; nothing was started\n";
+        return 1;
+    }
+    if (headless) return RunHeadless(args, *data);
+    std::cerr << "lumora: the window is not built in yet; run `lumora --headless` to drive the game\n";
+    return 1;
 }

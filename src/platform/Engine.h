@@ -38,6 +38,7 @@ public:
     // The screen replaces the current one at the start of a later frame.
     void LoadSceneAsync(const std::string& name);
     Scene* currentScene() { return scene_.get(); }
+    bool LoadPending() const { return pendingScene_.has_value(); }
     // Names of the screens loaded, in order.
     const std::vector<std::string>& loadedScenes() const { return loadedScenes_; }
 

@@ -1,0 +1,300 @@
+#include "app/driver/HeadlessDriver.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "app/driver/DriverQueries.h"
+#include "app/driver/Json.h"
+#include "game/board/Board.h"
+#include "game/board/BoardSetup.h"
+#include "game/state/Global.h"
+#include "game/tile/Tile.h"
+#include "platform/PrefStore.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Slider.h"
+
+namespace lumora {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+template <class Number>
+bool Parse(const std::string& text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// "click_2" sounds as "click", "track_1" as "track:1".
+std::string SoundName(const std::string& clip) {
+    if (clip.starts_with("click")) return "click";
+    if (clip.starts_with("crush")) return "crush";
+    if (clip == "life_wasted") return "lifeWasted";
+    if (clip.starts_with("track_")) return "track:" + clip.substr(6);
+    return clip;
+}
+
+std::string List(const std::vector<std::string>& items) {
+    json::Array a;
+    for (const auto& item : items) a.Str(item);
+    return a.Close();
+}
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(const GameData& data, Options options, std::ostream& out)
+    : data_(data), options_(std::move(options)), out_(out) {
+    run_ = std::make_unique<HeadlessRun>(data_, options_.run);
+    Collect();
+}
+
+HeadlessDriver::~HeadlessDriver() = default;
+
+int HeadlessDriver::Run(std::istream& in) {
+    for (std::string line; std::getline(in, line);) Execute(line);
+    run_->engine().Quit();
+    return 0;
+}
+
+void HeadlessDriver::Answer(const std::string& json) { out_ << json << std::endl; }
+
+void HeadlessDriver::Fail(const std::string& message) {
+    Answer(json::Object().Str("error", "line " + std::to_string(lineNumber_) + ": " + message).Close());
+}
+
+bool HeadlessDriver::Acting() const { return !run_->engine().HasQuit(); }
+
+void HeadlessDriver::Execute(const std::string& line) {
+    ++lineNumber_;
+    const Words words = Split(line);
+    if (words.empty() || words[0].starts_with("#")) return;
+    if (Query(words)) return;
+    if (words[0] == "restart") {
+        Restart();
+        return;
+    }
+    if (!Acting()) {
+        Fail("the game has quit; only queries and restart are answered");
+        return;
+    }
+    Act(words);
+    Collect();
+}
+
+bool HeadlessDriver::Query(const Words& w) {
+    Engine& engine = run_->engine();
+    const std::string& c = w[0];
+    auto named = [&](const std::optional<std::string>& answer, const char* what) {
+        if (w.size() != 2) return Fail(c + " needs one " + what);
+        if (!answer) return Fail("no " + std::string(what) + " named " + w[1]);
+        Answer(*answer);
+    };
+    if (c == "state" && w.size() == 1) {
+        Answer(driver::State(engine));
+    } else if (c == "board" && w.size() == 1) {
+        Answer(driver::Board());
+    } else if (c == "label") {
+        named(w.size() == 2 ? driver::Label(engine, w[1]) : std::nullopt, "label");
+    } else if (c == "shown") {
+        named(w.size() == 2 ? driver::Shown(engine, w[1]) : std::nullopt, "object");
+    } else if (c == "slider") {
+        named(w.size() == 2 ? driver::SliderState(engine, w[1]) : std::nullopt, "slider binding");
+    } else if (c == "prefs" && w.size() == 1) {
+        Answer(driver::Prefs(engine));
+    } else if (c == "audio" && w.size() == 1) {
+        Answer(driver::Audio(engine));
+    } else if (c == "events" && w.size() == 1) {
+        Collect();
+        Answer(Events());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void HeadlessDriver::Act(const Words& w) {
+    const std::string& c = w[0];
+    double number = 0;
+    int count = 0;
+    if (c == "frames" && (w.size() == 2 || w.size() == 3) && Parse(w[1], count) && count >= 0) {
+        double dt = options_.dt;
+        if (w.size() == 3 && (!Parse(w[2], dt) || dt < 0)) return Fail("frames: the frame time must be a number >= 0");
+        Frames(count, dt);
+    } else if (c == "wait" && w.size() == 2 && Parse(w[1], number) && number >= 0) {
+        const double until = run_->engine().time() + number;
+        while (run_->engine().time() + 1e-9 < until && Acting()) Frames(1, options_.dt);
+    } else if (c == "settle" && w.size() <= 2) {
+        double max = 60;
+        if (w.size() == 2 && (!Parse(w[1], max) || max < 0)) return Fail("settle: MAX must be a number of seconds");
+        Settle(max);
+    } else if (c == "touch") {
+        Touch(w);
+    } else if (c == "click") {
+        Click(w);
+    } else if (c == "slide") {
+        Slide(w);
+    } else if (c == "back" && w.size() == 1) {
+        FrameInput input{true, {}};
+        Frames(1, options_.dt, &input);
+    } else if (c == "app" && w.size() == 2 && (w[1] == "pause" || w[1] == "resume")) {
+        run_->engine().AppPause(w[1] == "pause");
+    } else if (c == "set-board") {
+        SetBoard(w);
+    } else if (c == "set-pref") {
+        SetPref(w);
+    } else {
+        Fail("unknown or malformed command '" + c + "' (see lumora --help)");
+    }
+}
+
+void HeadlessDriver::Frames(int count, double dt, const FrameInput* first) {
+    for (int i = 0; i < count && Acting(); ++i) {
+        run_->engine().RunFrame(dt, i == 0 && first ? *first : FrameInput{});
+        Collect();
+    }
+}
+
+void HeadlessDriver::Settle(double maxSeconds) {
+    Engine& engine = run_->engine();
+    const double start = engine.time();
+    bool settled = driver::AtRest(engine);
+    while (!settled && engine.time() - start < maxSeconds - 1e-9) {
+        Frames(1, options_.dt);
+        settled = driver::AtRest(engine);
+    }
+    Answer(json::Object()
+               .Raw("settled", json::Bool(settled))
+               .Raw("t", json::Number(engine.time() - start))
+               .Close());
+}
+
+void HeadlessDriver::Touch(const Words& w) {
+    int x = 0, y = 0;
+    if (w.size() != 3 || !Parse(w[1], x) || !Parse(w[2], y)) return Fail("touch needs two cell numbers X Y");
+    if (!Global.tileArray.Contains(x, y) || !Global.tileArray(x, y)) {
+        return Fail("no tile stands on cell (" + w[1] + ", " + w[2] + ")");
+    }
+    FrameInput input{false, {TouchEvent{Global.tileArray(x, y)->imageTileButton}}};
+    Frames(1, options_.dt, &input);
+}
+
+void HeadlessDriver::Click(const Words& w) {
+    if (w.size() != 2) return Fail("click needs one binding, e.g. Canvas_MainMenu.Button_NewGame");
+    Button* button = driver::FindButton(run_->engine(), w[1]);
+    if (!button) return Fail("no control is bound to " + w[1]);
+    FrameInput input{false, {PressEvent{RefTo(*button)}}};
+    Frames(1, options_.dt, &input);
+}
+
+void HeadlessDriver::Slide(const Words& w) {
+    float value = 0;
+    if (w.size() != 3 || !Parse(w[2], value)) return Fail("slide needs a binding and a value");
+    Slider* slider = driver::FindSlider(run_->engine(), w[1]);
+    if (!slider) return Fail("no slider is bound to " + w[1]);
+    FrameInput input{false, {SlideEvent{RefTo(*slider), value}}};
+    Frames(1, options_.dt, &input);
+}
+
+void HeadlessDriver::SetBoard(const Words& w) {
+    const Grid<Ref<Tile>>& grid = Global.tileArray;
+    const bool standing = grid.sizeX() > 0 && grid(0, 0);
+    if (!standing || !Global.gamePlayIsFree) return Fail("set-board needs a standing board with play free");
+    if (static_cast<int>(w.size()) - 1 != grid.sizeY()) {
+        return Fail("set-board needs " + std::to_string(grid.sizeY()) + " rows, top row first");
+    }
+    const int figures = static_cast<int>(Global.currentTileSprites.size());
+    for (int row = 0; row < grid.sizeY(); ++row) {
+        const std::string& digits = w[static_cast<std::size_t>(row) + 1];
+        if (static_cast<int>(digits.size()) != grid.sizeX()) return Fail("row " + digits + " has the wrong length");
+        for (const char d : digits) {
+            if (d < '0' || d - '0' >= figures) return Fail("row " + digits + " holds a figure outside 0.." + std::to_string(figures - 1));
+        }
+    }
+    for (int row = 0; row < grid.sizeY(); ++row) {
+        for (int x = 0; x < grid.sizeX(); ++x) {
+            grid(x, grid.sizeY() - 1 - row)->ID = w[static_cast<std::size_t>(row) + 1][static_cast<std::size_t>(x)] - '0';
+        }
+    }
+    grid(0, 0)->board->boardSetup->SetTilesOnBoard();
+}
+
+void HeadlessDriver::SetPref(const Words& w) {
+    if (w.size() < 4) return Fail("set-pref needs TYPE KEY VALUE");
+    PrefStore& prefs = run_->engine().prefs();
+    const std::string& type = w[1];
+    const std::string& key = w[2];
+    if (type == "int") {
+        int v = 0;
+        if (w.size() != 4 || !Parse(w[3], v)) return Fail("set-pref int needs a whole number");
+        prefs.SetInt(key, v);
+    } else if (type == "float") {
+        float v = 0;
+        if (w.size() != 4 || !Parse(w[3], v)) return Fail("set-pref float needs a number");
+        prefs.SetFloat(key, v);
+    } else if (type == "string") {
+        std::string value = w[3];
+        for (std::size_t i = 4; i < w.size(); ++i) value += " " + w[i];
+        prefs.SetString(key, value);
+    } else {
+        Fail("set-pref TYPE is int, float or string");
+    }
+}
+
+void HeadlessDriver::Restart() {
+    if (!run_->engine().HasQuit()) run_->engine().Quit();
+    Collect();
+    run_.reset();
+    HeadlessRun::Settings settings = options_.run;
+    // Each run draws anew, as a real restart would, yet the same script and
+    // seed replay the same runs.
+    settings.seed += static_cast<std::uint64_t>(++restarts_);
+    soundsSeen_ = openedSeen_ = sharedSeen_ = scenesSeen_ = 0;
+    bannerSeen_ = false;
+    run_ = std::make_unique<HeadlessRun>(data_, settings);
+    Collect();
+}
+
+void HeadlessDriver::Collect() {
+    HeadlessPlatform& p = run_->platform();
+    for (; soundsSeen_ < p.audio.played.size(); ++soundsSeen_) sounds_.push_back(SoundName(p.audio.played[soundsSeen_]));
+    for (auto& line : p.log.TakeNew()) log_.push_back(std::move(line));
+    for (; openedSeen_ < p.application.opened.size(); ++openedSeen_) opened_.push_back(p.application.opened[openedSeen_]);
+    for (; sharedSeen_ < p.shared.size(); ++sharedSeen_) shared_.push_back(p.shared[sharedSeen_]);
+    const auto& loaded = run_->engine().loadedScenes();
+    for (; scenesSeen_ < loaded.size(); ++scenesSeen_) scenes_.push_back(loaded[scenesSeen_]);
+    quit_ = quit_ || run_->engine().HasQuit();
+    if (!bannerSeen_ && p.ads.loaded) {
+        bannerSeen_ = true;
+        banner_ = json::Object()
+                      .Str("initializedWith", p.ads.initializedWith)
+                      .Str("adUnit", p.ads.bannerAdUnit)
+                      .Str("size", "fullWidth")
+                      .Str("position", p.ads.bannerAtBottom ? "bottom" : "other")
+                      .Raw("loaded", json::Bool(true))
+                      .Close();
+    }
+}
+
+std::string HeadlessDriver::Events() {
+    json::Object o;
+    o.Raw("sounds", List(sounds_)).Raw("log", List(log_)).Raw("opened", List(opened_));
+    o.Raw("shared", List(shared_)).Raw("scenes", List(scenes_)).Raw("quit", json::Bool(quit_));
+    o.Raw("banner", banner_.empty() ? "null" : banner_);
+    const std::string answer = o.Close();
+    sounds_.clear();
+    log_.clear();
+    opened_.clear();
+    shared_.clear();
+    scenes_.clear();
+    banner_.clear();
+    // A quit stays reported until the run restarts.
+    quit_ = run_->engine().HasQuit();
+    return answer;
+}
+
+}  // namespace lumora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/driver/HeadlessRun.h"
+
+namespace lumora {
+
+struct GameData;
+struct FrameInput;
+
+// `lumora --headless`: reads commands one a line, drives the real game
+// through the same input paths as the screen, answers each query with one
+// line of JSON and every fault with {"error": ...}.
+class HeadlessDriver {
+public:
+    struct Options {
+        HeadlessRun::Settings run;
+        double dt = 1.0 / 30;
+    };
+
+    HeadlessDriver(const GameData& data, Options options, std::ostream& out);
+    ~HeadlessDriver();
+
+    // Runs every command of `in`; at its end the program quits as the
+    // platform would. Returns the exit status.
+    int Run(std::istream& in);
+    // One command line; public for the tests.
+    void Execute(const std::string& line);
+
+private:
+    using Words = std::vector<std::string>;
+    void Act(const Words& words);
+    bool Query(const Words& words);
+    void Frames(int count, double dt, const FrameInput* first = nullptr);
+    void Settle(double maxSeconds);
+    void Touch(const Words& words);
+    void Click(const Words& words);
+    void Slide(const Words& words);
+    void SetBoard(const Words& words);
+    void SetPref(const Words& words);
+    void Restart();
+    void Collect();
+    std::string Events();
+    void Answer(const std::string& json);
+    void Fail(const std::string& message);
+    bool Acting() const;
+
+    const GameData& data_;
+    Options options_;
+    std::ostream& out_;
+    std::unique_ptr<HeadlessRun> run_;
+    int restarts_ = 0;
+    int lineNumber_ = 0;
+
+    // Events gathered since the last `events`.
+    std::vector<std::string> sounds_, log_, opened_, shared_, scenes_;
+    bool quit_ = false;
+    std::string banner_;
+    std::size_t soundsSeen_ = 0, openedSeen_ = 0, sharedSeen_ = 0, scenesSeen_ = 0;
+    bool bannerSeen_ = false;
+};
+
+}  // namespace lumora

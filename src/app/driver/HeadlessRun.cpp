@@ -1,0 +1,37 @@
+#include "app/driver/HeadlessRun.h"
+
+#include <fstream>
+
+#include "game/state/Global.h"
+#include "scenes/GameData.h"
+
+namespace lumora {
+
+namespace {
+// The headless audio keeps each clip playing for its real length, from the
+// manifests written with the generated sounds.
+void ReadClipLengths(HeadlessAudio& audio) {
+#ifdef LUMORA_GENERATED_DIR
+    for (const char* manifest : {"/sounds/manifest.txt", "/music/manifest.txt"}) {
+        std::ifstream in(std::string(LUMORA_GENERATED_DIR) + manifest);
+        std::string clip;
+        double seconds = 0;
+        while (in >> clip >> seconds) audio.SetClipLength(clip, seconds);
+    }
+#else
+    (void)audio;
+#endif
+}
+}  // namespace
+
+HeadlessRun::HeadlessRun(const GameData& data, const Settings& settings) {
+    // A new run of the program: every shared state starts afresh.
+    Global = GlobalState{};
+    platform_ = std::make_unique<HeadlessPlatform>(settings.prefsFile, settings.locale);
+    ReadClipLengths(platform_->audio);
+    engine_ = std::make_unique<Engine>(platform_->services(), settings.seed, settings.screen);
+    RegisterScreens(*engine_, data);
+    engine_->RunFrame(0);
+}
+
+}  // namespace lumora

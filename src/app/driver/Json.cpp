@@ -1,0 +1,61 @@
+#include "app/driver/Json.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace lumora::json {
+
+std::string Quote(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            default:
+                if (byte < 0x20 || byte == 0x7f) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 15];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+namespace {
+template <class T>
+std::string Shortest(T value) {
+    if (!std::isfinite(value)) return "null";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, result.ptr);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+}
+}  // namespace
+
+std::string Number(float value) { return Shortest(value); }
+std::string Number(double value) { return Shortest(value); }
+
+Object& Object::Raw(std::string_view key, std::string_view json) {
+    if (text_.size() > 1) text_ += ", ";
+    text_ += Quote(key);
+    text_ += ": ";
+    text_ += json;
+    return *this;
+}
+
+Array& Array::Raw(std::string_view json) {
+    if (text_.size() > 1) text_ += ", ";
+    text_ += json;
+    return *this;
+}
+
+}  // namespace lumora::json
