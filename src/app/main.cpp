@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/Autoplay.h"
 #include "app/driver/DriverOptions.h"
 #include "scenes/GameData.h"
 
@@ -26,17 +27,34 @@ int RunHeadless(const std::vector<std::string>& args, const lumora::GameData& da
     return driver.Run(script);
 }
 
+int RunAutoplay(const std::vector<std::string>& args, const lumora::GameData& data) {
+    std::string error;
+    auto options = lumora::AutoplayOptions::Parse(args, error);
+    if (!options) {
+        std::cerr << "lumora: " << error << "\n";
+        return 2;
+    }
+    const auto reports = lumora::Autoplay(data, *options);
+    lumora::PrintReports(reports, *options, std::cout);
+    for (const auto& r : reports) {
+        if (!r.violations.empty()) return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     bool headless = false;
+    bool autoplay = false;
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             std::cout << lumora::kHelpText;
             return 0;
         }
         headless = headless || a == "--headless";
+        autoplay = autoplay || a == "--autoplay";
     }
     std::vector<std::string> errors;
     const auto data = lumora::GameData::Load(lumora::GameData::DefaultFolder(), errors);
@@ -45,6 +63,7 @@ int main(int argc, char** argv) {
         std::cerr << "lumora: the game's data is incomplete; nothing was started\n";
         return 1;
     }
+    if (autoplay) return RunAutoplay(args, *data);
     if (headless) return RunHeadless(args, *data);
     std::cerr << "lumora: the window is not built in yet; run `lumora --headless` to drive the game\n";
     return 1;

@@ -36,6 +36,13 @@ const char* const kHelpText =
     "Queries (one JSON line each): state, board, label NAME, shown NAME, slider BINDING,\n"
     "prefs, audio, events.\n"
     "\n"
+    "Balance bot and soak:\n"
+    "  --autoplay GAMES [--mode N|all] [--seed S] [--policy hint|random] [--max-moves M]\n"
+    "             [--csv] [--check] [--prefs FILE]\n"
+    "                   play GAMES whole games per mode through the screen's input paths and\n"
+    "                   report moves, scores, chains and out-of-moves events; --check verifies\n"
+    "                   the board, the score and the store at every rest (exit 1 on a fault)\n"
+    "\n"
     "Windowed options: --prefs FILE, --seed N, --locale CODE, --window WxH, --software,\n"
     "  --screenshot FILE [--after S], --quit-after S, --stats.\n";
 

@@ -247,10 +247,11 @@ bool AtRest(Engine& engine) {
         // The start-up screen waits for the player only on its consent panel.
         return consent->GO_panelPrivacyPolicy && consent->GO_panelPrivacyPolicy->IsShown();
     }
-    if (Global.isChangeFirstToSecondTile || Global.isChangeSecondToFirstTile || AnyTileBusy()) return false;
+    // A panel over the board pauses the tiles: the game waits for the player.
     Canvas* canvas = CanvasOf(engine);
-    const bool boardCovered = !canvas || !canvas->GO_board || !canvas->GO_board->IsShown();
-    return Global.gamePlayIsFree || boardCovered;
+    if (!canvas || !canvas->GO_board || !canvas->GO_board->IsShown()) return true;
+    if (Global.isChangeFirstToSecondTile || Global.isChangeSecondToFirstTile || AnyTileBusy()) return false;
+    return Global.gamePlayIsFree;
 }
 
 }  // namespace lumora::driver
