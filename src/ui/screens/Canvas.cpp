@@ -7,6 +7,7 @@
 #include "platform/PrefStore.h"
 #include "platform/Scene.h"
 #include "ui/about/Canvas_About.h"
+#include "ui/screens/CanvasControllerBase.h"
 #include "ui/screens/Canvas_BestRecords.h"
 #include "ui/screens/Canvas_GameProcess_Pause.h"
 #include "ui/screens/Canvas_MainMenu_Continue.h"
@@ -26,9 +27,6 @@ Ref<T> ComponentOfObject(Scene& scene, std::string_view name) {
     return object ? object->GetComponent<T>() : Ref<T>();
 }
 
-void SetShownIfNeeded(const Ref<GameObject>& object, bool shown) {
-    if (object && object->IsShownSelf() != shown) object->SetShown(shown);
-}
 }  // namespace
 
 void Canvas::OnCreate() {

@@ -16,4 +16,8 @@ void CanvasControllerBase::Switch(const Ref<GameObject>& hide, const Ref<GameObj
     show->SetShown(true);
 }
 
+void SetShownIfNeeded(const Ref<GameObject>& object, bool shown) {
+    if (object && object->IsShownSelf() != shown) object->SetShown(shown);
+}
+
 }  // namespace lumora

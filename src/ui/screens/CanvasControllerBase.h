@@ -8,6 +8,9 @@ namespace lumora {
 
 class Canvas;
 
+// Switches an object only when it is not in that state already.
+void SetShownIfNeeded(const Ref<GameObject>& object, bool shown);
+
 // What every panel controller of the game screen shares: the link to the
 // Canvas on its own object, filled at creation, and the click sound.
 class CanvasControllerBase : public Component {

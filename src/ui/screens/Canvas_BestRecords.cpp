@@ -6,11 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "ui/screens/Canvas.h"
-#include "ui/settings/SoundPlayer.h"
 
 namespace lumora {
-
-void Canvas_BestRecords::OnCreate() { canvas = gameObject().GetComponent<Canvas>(); }
 
 void Canvas_BestRecords::WriteCountOfRecords(int numberOfMode) {
     const std::string key = keys::TotalScore(numberOfMode);
@@ -18,7 +15,7 @@ void Canvas_BestRecords::WriteCountOfRecords(int numberOfMode) {
 }
 
 void Canvas_BestRecords::SetNumbersOfBestScores() {
-    Canvas& c = *canvas;
+    Canvas& c = canvas();
     const Ref<TextLabel>* labels[] = {&c.text_numberOfScore_veryEasyMode, &c.text_numberOfScore_easyMode,
                                       &c.text_numberOfScore_normalMode, &c.text_numberOfScore_hardMode,
                                       &c.text_numberOfScore_veryHardMode};
@@ -29,9 +26,8 @@ void Canvas_BestRecords::SetNumbersOfBestScores() {
 }
 
 void Canvas_BestRecords::Button_Back() {
-    if (canvas->soundPlayer) canvas->soundPlayer->Sound_ClickButton();
-    canvas->GO_panelBestRecords->SetShown(false);
-    canvas->GO_panelMainMenu->SetShown(true);
+    Click();
+    Switch(canvas().GO_panelBestRecords, canvas().GO_panelMainMenu);
 }
 
 }  // namespace lumora

@@ -1,25 +1,17 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "ui/screens/CanvasControllerBase.h"
 
 namespace lumora {
 
-class Canvas;
-
 // The best score of each mode: recorded when beaten, listed on its panel.
-class Canvas_BestRecords : public Component {
+class Canvas_BestRecords : public CanvasControllerBase {
 public:
-    void OnCreate() override;
-
     // Stores Global.score as mode `numberOfMode`'s best if it is higher.
     void WriteCountOfRecords(int numberOfMode);
     // Fills the panel's five numbers.
     void SetNumbersOfBestScores();
     void Button_Back();
-
-private:
-    Ref<Canvas> canvas;
 };
 
 }  // namespace lumora

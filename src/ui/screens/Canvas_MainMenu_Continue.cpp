@@ -8,16 +8,13 @@
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "ui/screens/Canvas.h"
-#include "ui/settings/SoundPlayer.h"
 
 namespace lumora {
-
-void Canvas_MainMenu_Continue::OnCreate() { canvas = gameObject().GetComponent<Canvas>(); }
 
 void Canvas_MainMenu_Continue::OnFirstEnable() { Initialization_Button_Continue(); }
 
 void Canvas_MainMenu_Continue::Initialization_Button_Continue() {
-    Canvas& c = *canvas;
+    Canvas& c = canvas();
     const PrefStore& prefs = engine().prefs();
     if (TextLabel* label = c.text_button_continue.get()) {
         const bool canContinue = prefs.GetInt(keys::firstStartGameProcess) != 0;
@@ -33,8 +30,8 @@ void Canvas_MainMenu_Continue::Initialization_Button_Continue() {
 }
 
 void Canvas_MainMenu_Continue::Button_MainMenu_Continue() {
-    Canvas& c = *canvas;
-    if (c.soundPlayer) c.soundPlayer->Sound_ClickButton();
+    Canvas& c = canvas();
+    Click();
     Global.ReadScore(engine().prefs());
     c.SetScore();
     c.SetLives();

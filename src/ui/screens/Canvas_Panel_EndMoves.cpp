@@ -14,21 +14,13 @@
 
 namespace lumora {
 
-namespace {
-void SetShownIfNeeded(const Ref<GameObject>& object, bool shown) {
-    if (object && object->IsShownSelf() != shown) object->SetShown(shown);
-}
-}  // namespace
-
-void Canvas_Panel_EndMoves::OnCreate() { canvas = gameObject().GetComponent<Canvas>(); }
-
 void Canvas_Panel_EndMoves::EnablePanel_EndMoves() { StartRoutine(EnablePanel_EndMoves_WithDelay()); }
 
 // May run several times for one event; only the first to end its wait
 // finds the panel hidden, so only one life is taken.
 TimedRoutine Canvas_Panel_EndMoves::EnablePanel_EndMoves_WithDelay() {
     co_await Wait(kDelay);
-    Canvas& c = *canvas;
+    Canvas& c = canvas();
     PrefStore& prefs = engine().prefs();
     if (c.soundPlayer) c.soundPlayer->Sound_LifeWasted();
     if (c.GO_panelEndMoves->IsShownSelf()) co_return;
@@ -54,7 +46,7 @@ TimedRoutine Canvas_Panel_EndMoves::EnablePanel_EndMoves_WithDelay() {
 }
 
 void Canvas_Panel_EndMoves::ShowMessages(bool livesLeft) {
-    const Canvas& c = *canvas;
+    const Canvas& c = canvas();
     SetShownIfNeeded(c.GO_text_minusLife, livesLeft);
     SetShownIfNeeded(c.GO_text_buttonShuffle, livesLeft);
     SetShownIfNeeded(c.GO_text_noMoreLives, !livesLeft);
@@ -62,8 +54,8 @@ void Canvas_Panel_EndMoves::ShowMessages(bool livesLeft) {
 }
 
 void Canvas_Panel_EndMoves::Button_Reshuffle() {
-    Canvas& c = *canvas;
-    if (c.soundPlayer) c.soundPlayer->Sound_ClickButton();
+    Canvas& c = canvas();
+    Click();
     c.GO_panelEndMoves->SetShown(false);
     c.GO_panelBottom->SetShown(true);
     c.GO_board->SetShown(true);
@@ -75,8 +67,8 @@ void Canvas_Panel_EndMoves::Button_Reshuffle() {
 }
 
 void Canvas_Panel_EndMoves::Button_BackToMainMenu() {
-    Canvas& c = *canvas;
-    if (c.soundPlayer) c.soundPlayer->Sound_ClickButton();
+    Canvas& c = canvas();
+    Click();
     // The board object is shown whenever a board is cleared or built.
     c.GO_board->SetShown(true);
     c.board->boardSetup->ClearTilesOnBoard();

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
 #include "platform/TimedRoutine.h"
+#include "ui/screens/CanvasControllerBase.h"
 
 namespace lumora {
-
-class Canvas;
 
 // The out-of-moves panel: a board without moves costs a life one second
 // later; with lives left the player reshuffles or goes back to the menu,
 // with none the game is over.
-class Canvas_Panel_EndMoves : public Component {
+class Canvas_Panel_EndMoves : public CanvasControllerBase {
 public:
     static constexpr double kDelay = 1.0;
-
-    void OnCreate() override;
 
     // Starts the delayed opening of the panel on this controller.
     void EnablePanel_EndMoves();
@@ -25,8 +20,6 @@ public:
 private:
     TimedRoutine EnablePanel_EndMoves_WithDelay();
     void ShowMessages(bool livesLeft);
-
-    Ref<Canvas> canvas;
 };
 
 }  // namespace lumora
