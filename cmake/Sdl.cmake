@@ -9,3 +9,4 @@ find_package(SDL2_image REQUIRED CONFIG)
 
 target_link_libraries(lumora_core PUBLIC
   SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer SDL2_image::SDL2_image)
+

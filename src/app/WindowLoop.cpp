@@ -36,6 +36,10 @@ int WindowLoop::Run() {
         const double work = Now() - before;
         ++stats_.frames;
         stats_.workSeconds += work;
+        if (platform_.renderer.presentedLastFrame()) {
+            ++stats_.drawn;
+            stats_.drawnWorkSeconds += work;
+        }
         stats_.longestWork = std::max(stats_.longestWork, work);
         FollowScript();
         Pace();
@@ -123,11 +127,9 @@ void WindowLoop::ApplyVSync() { window_.SetVSync(platform_.application.VSyncCoun
 void WindowLoop::Pace() {
     const int target = platform_.application.TargetFrameRate();
     if (target > 0) return pacer_.Wait(target);
-    // Uncapped: vertical sync paces a presented frame; a frame not drawn
-    // would spin, so it waits a display refresh instead.
-    if (!platform_.renderer.presentedLastFrame() || !window_.vsync()) {
-        if (!platform_.renderer.presentedLastFrame()) pacer_.Wait(window_.RefreshRate());
-    }
+    // Uncapped: a presented frame is paced by vertical sync, if on; a frame
+    // not drawn would spin, so it waits a display refresh instead.
+    if (!platform_.renderer.presentedLastFrame()) pacer_.Wait(window_.RefreshRate());
 }
 
 void WindowLoop::FollowScript() {
@@ -145,12 +147,15 @@ void WindowLoop::FollowScript() {
 }
 
 void WindowLoop::PrintStats() const {
-    const double frames = static_cast<double>(std::max<std::uint64_t>(stats_.frames, 1));
-    std::printf("lumora: %llu frames in %.2f s (%.1f a second); frame work %.3f ms on average, %.3f ms at most; "
-                "%llu frames presented\n",
+    const auto frames = static_cast<double>(std::max<std::uint64_t>(stats_.frames, 1));
+    const auto drawn = static_cast<double>(std::max<std::uint64_t>(stats_.drawn, 1));
+    const auto skipped = static_cast<double>(std::max<std::uint64_t>(stats_.frames - stats_.drawn, 1));
+    std::printf("lumora: %llu frames in %.2f s (%.1f a second), %llu drawn; frame work %.3f ms on average "
+                "(drawn %.3f ms, not drawn %.3f ms), %.3f ms at most\n",
                 static_cast<unsigned long long>(stats_.frames), stats_.wallSeconds, frames / stats_.wallSeconds,
-                stats_.workSeconds / frames * 1000, stats_.longestWork * 1000,
-                static_cast<unsigned long long>(platform_.renderer.framesPresented()));
+                static_cast<unsigned long long>(stats_.drawn), stats_.workSeconds / frames * 1000,
+                stats_.drawnWorkSeconds / drawn * 1000,
+                (stats_.workSeconds - stats_.drawnWorkSeconds) / skipped * 1000, stats_.longestWork * 1000);
 }
 
 }  // namespace lumora

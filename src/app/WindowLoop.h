@@ -52,7 +52,9 @@ private:
 
     struct Stats {
         std::uint64_t frames = 0;
+        std::uint64_t drawn = 0;
         double workSeconds = 0;
+        double drawnWorkSeconds = 0;
         double longestWork = 0;
         double wallSeconds = 0;
     } stats_;

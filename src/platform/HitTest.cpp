@@ -1,10 +1,12 @@
 #include "platform/HitTest.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/media/Camera.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Scrollbar.h"
 #include "platform/widgets/Slider.h"
 
@@ -40,11 +42,25 @@ bool TakesTouches(const GameObject& object, const std::map<const GameObject*, Bu
     if (const auto* image = object.FindComponent<Image>(); image && image->CanBeTouched()) return true;
     if (const auto* slider = object.FindComponent<Slider>(); slider && slider->CanBeDragged()) return true;
     if (const auto* bar = object.FindComponent<Scrollbar>(); bar && bar->CanBeDragged()) return true;
+    if (const auto* view = object.FindComponent<ScrollView>(); view && view->IsActive() && view->scrollbar) return true;
     const auto it = buttons.find(&object);
     return it != buttons.end() && it->second->CanBePressed();
 }
 
 }  // namespace
+
+bool HitTest::ClipsItsContent(const GameObject& object) {
+    const auto* view = object.FindComponent<ScrollView>();
+    return view && view->enabled;
+}
+
+ScreenRect HitTest::Intersect(const ScreenRect& a, const ScreenRect& b) {
+    const float left = std::max(a.x, b.x);
+    const float top = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
+}
 
 HitTest::HitTest(Scene& scene, ScreenSize screen)
     : scene_(&scene), screenRect_{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)} {
@@ -62,11 +78,11 @@ Vec2 HitTest::ToScreen(Vec2 world) const {
 HitTest::Placement HitTest::Place(const GameObject& object, const ScreenRect& parentRect,
                                   bool parentIsInterface) const {
     const UiRect* rect = object.FindComponent<UiRect>();
-    if (rect) return {rect->Place(parentRect), false};
-    if (parentIsInterface) return {parentRect, false};
+    if (rect) return {rect->Place(parentRect), false, screenRect_};
+    if (parentIsInterface) return {parentRect, false, screenRect_};
     const Vec2 centre = ToScreen(object.WorldPosition());
     const float half = pixelsPerUnit_ / 2;
-    return {{centre.x - half, centre.y - half, pixelsPerUnit_, pixelsPerUnit_}, true};
+    return {{centre.x - half, centre.y - half, pixelsPerUnit_, pixelsPerUnit_}, true, screenRect_};
 }
 
 HitTest::Target HitTest::At(Vec2 point) const {
@@ -74,7 +90,7 @@ HitTest::Target HitTest::At(Vec2 point) const {
     GameObject* hit = nullptr;
     bool hitInWorld = false;
     ForEachShown([&](GameObject& object, const Placement& placement) {
-        if (placement.rect.Contains(point) && TakesTouches(object, buttons)) {
+        if (placement.rect.Contains(point) && placement.clip.Contains(point) && TakesTouches(object, buttons)) {
             hit = &object;
             hitInWorld = placement.inWorld;
         }
@@ -84,6 +100,12 @@ HitTest::Target HitTest::At(Vec2 point) const {
     target.inWorld = hitInWorld;
     if (auto* image = hit->FindComponent<Image>(); image && image->CanBeTouched()) target.image = RefTo(*image);
     Resolve(*hit, buttons, target);
+    for (GameObject* o = hit; o && o != &scene_->root(); o = o->parent()) {
+        if (auto* view = o->FindComponent<ScrollView>(); view && view->IsActive() && view->scrollbar) {
+            target.scrollView = RefTo(*view);
+            break;
+        }
+    }
     return target;
 }
 

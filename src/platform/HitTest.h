@@ -14,6 +14,7 @@ class GameObject;
 class Image;
 class Scene;
 class Scrollbar;
+class ScrollView;
 class Slider;
 
 // Where a screen's objects stand on the screen, in reference pixels, and
@@ -27,6 +28,9 @@ public:
     struct Placement {
         ScreenRect rect;
         bool inWorld = false;
+        // What of the screen the object may show on: all of it, or the
+        // rectangle of the scroll view it sits in.
+        ScreenRect clip;
     };
 
     // What a touch at a point reaches: the touchable image there (if the
@@ -39,6 +43,9 @@ public:
         Ref<Slider> slider;
         Ref<Scrollbar> scrollbar;
         ScreenRect controlRect;  // the rectangle of the slider or scrollbar
+        // The scroll view the object hit sits in, if any: a drag there
+        // scrolls it, even one that starts on a button in its content.
+        Ref<ScrollView> scrollView;
         bool inWorld = false;    // the object hit stands in the world
         bool Empty() const { return !image && !button && !slider && !scrollbar; }
     };
@@ -59,7 +66,10 @@ public:
 
 private:
     template <class Visit>
-    void Walk(GameObject& object, const ScreenRect& parentRect, bool parentIsInterface, Visit& visit) const;
+    void Walk(GameObject& object, const ScreenRect& parentRect, bool parentIsInterface, const ScreenRect& clip,
+              Visit& visit) const;
+    static bool ClipsItsContent(const GameObject& object);
+    static ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b);
     void Resolve(GameObject& hit, const std::map<const GameObject*, Button*>& buttons, Target& target) const;
 
     Scene* scene_;
@@ -70,18 +80,21 @@ private:
 
 template <class Visit>
 void HitTest::ForEachShown(Visit&& visit) const {
-    for (const auto& top : scene_->root().children()) Walk(*top, screenRect_, false, visit);
+    for (const auto& top : scene_->root().children()) Walk(*top, screenRect_, false, screenRect_, visit);
 }
 
 template <class Visit>
-void HitTest::Walk(GameObject& object, const ScreenRect& parentRect, bool parentIsInterface, Visit& visit) const {
+void HitTest::Walk(GameObject& object, const ScreenRect& parentRect, bool parentIsInterface, const ScreenRect& clip,
+                   Visit& visit) const {
     if (!object.IsShownSelf()) return;
-    const Placement placement = Place(object, parentRect, parentIsInterface);
+    Placement placement = Place(object, parentRect, parentIsInterface);
+    placement.clip = clip;
     visit(object, placement);
     // An interface object under a world object is laid out against the screen,
     // as LayoutRect does.
     const ScreenRect& childParent = placement.inWorld ? screenRect_ : placement.rect;
-    for (const auto& child : object.children()) Walk(*child, childParent, !placement.inWorld, visit);
+    const ScreenRect childClip = ClipsItsContent(object) ? Intersect(clip, placement.rect) : clip;
+    for (const auto& child : object.children()) Walk(*child, childParent, !placement.inWorld, childClip, visit);
 }
 
 }  // namespace lumora

@@ -35,6 +35,27 @@ int Paeth(int left, int up, int upLeft) {
     return toUp <= toUpLeft ? up : upLeft;
 }
 
+// A row filter by its PNG number applied to one scanline; `previous` is
+// the row above (all zero for the first).
+std::vector<std::uint8_t> FilterRow(int filter, const std::uint8_t* row, const std::uint8_t* previous, std::size_t length) {
+    std::vector<std::uint8_t> out(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        const int left = i >= kBytesPerPixel ? row[i - kBytesPerPixel] : 0;
+        const int up = previous[i];
+        const int upLeft = i >= kBytesPerPixel ? previous[i - kBytesPerPixel] : 0;
+        int predicted = 0;
+        switch (filter) {
+            case 1: predicted = left; break;
+            case 2: predicted = up; break;
+            case 3: predicted = (left + up) / 2; break;
+            case 4: predicted = Paeth(left, up, upLeft); break;
+            default: break;
+        }
+        out[i] = static_cast<std::uint8_t>(row[i] - predicted);
+    }
+    return out;
+}
+
 // The usual heuristic: the filter whose output, read as signed bytes, sums
 // smallest tends to compress best.
 long Cost(const std::vector<std::uint8_t>& filtered) {
@@ -73,25 +94,6 @@ std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw) {
     return packed;
 }
 }  // namespace
-
-std::vector<std::uint8_t> FilterRow(int filter, const std::uint8_t* row, const std::uint8_t* previous, std::size_t length) {
-    std::vector<std::uint8_t> out(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        const int left = i >= kBytesPerPixel ? row[i - kBytesPerPixel] : 0;
-        const int up = previous[i];
-        const int upLeft = i >= kBytesPerPixel ? previous[i - kBytesPerPixel] : 0;
-        int predicted = 0;
-        switch (filter) {
-            case 1: predicted = left; break;
-            case 2: predicted = up; break;
-            case 3: predicted = (left + up) / 2; break;
-            case 4: predicted = Paeth(left, up, upLeft); break;
-            default: break;
-        }
-        out[i] = static_cast<std::uint8_t>(row[i] - predicted);
-    }
-    return out;
-}
 
 std::vector<std::uint8_t> EncodePng(const Image& image) {
     std::vector<std::uint8_t> header;

@@ -8,28 +8,29 @@
 
 namespace lumora {
 
-// The glow as a bloom without shaders: the scene is drawn again at a
-// quarter of the game area's size, its bright parts are kept by squaring
-// (a multiply of the picture with itself), blurred by a few offset additive
-// copies, and added onto the game area, scaled by the weight. It only ever
-// adds light.
+// The glow as a bloom without shaders: the screen's bright parts are drawn
+// again at a quarter of the game area's size, blurred by two passes of a
+// few offset additive copies (a cross, then a wider diagonal cross) and
+// added onto the game area, scaled by the weight. It only ever adds light.
 class SdlGlow {
 public:
+    static constexpr int kDownscale = 4;
+
     explicit SdlGlow(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    // `drawScene` draws the screen through the painter it is given into the
-    // current (small) target; the bloom is added to the window's game area.
-    void Apply(const Letterbox& letterbox, float weight, const std::function<void(const SdlPainter&)>& drawScene);
+    // `drawBright` draws what shines through the painter it is given into
+    // the current (small) target; the bloom is added to the game area of
+    // the target that was current when Apply was called.
+    void Apply(const Letterbox& letterbox, float weight, const std::function<void(const SdlPainter&)>& drawBright);
 
 private:
     bool Prepare(int width, int height);
     SdlHandle<SDL_Texture> Target(int width, int height) const;
-    void Blur(SDL_Texture* from, SDL_Texture* into, int radius, Uint8 tapStrength);
+    void Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)[5]);
 
     SDL_Renderer* renderer_;
     int width_ = 0;
     int height_ = 0;
-    SdlHandle<SDL_Texture> scene_;
     SdlHandle<SDL_Texture> bright_;
     SdlHandle<SDL_Texture> blurred_;
 };

@@ -23,37 +23,39 @@ void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FR
     SDL_RenderCopyF(renderer_, texture, source, &target);
 }
 
-void SdlPainter::Fill(SDL_Texture* texture, const ScreenRect& rect, Rgba color) const {
-    Copy(texture, nullptr, ToTarget(rect), color);
+void SdlPainter::Fill(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const {
+    Copy(picture.texture, &picture.source, ToTarget(rect), color);
 }
 
-void SdlPainter::Picture(SDL_Texture* texture, const ScreenRect& rect, Rgba color) const {
-    int w = 0;
-    int h = 0;
-    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return;
+void SdlPainter::Picture(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const {
+    const int w = picture.source.w;
+    const int h = picture.source.h;
+    if (!picture || w <= 0 || h <= 0) return;
     const float fit = std::min(rect.width / static_cast<float>(w), rect.height / static_cast<float>(h));
     const float width = static_cast<float>(w) * fit;
     const float height = static_cast<float>(h) * fit;
-    Fill(texture, {rect.x + (rect.width - width) / 2, rect.y + (rect.height - height) / 2, width, height}, color);
+    Fill(picture, {rect.x + (rect.width - width) / 2, rect.y + (rect.height - height) / 2, width, height}, color);
 }
 
-void SdlPainter::NineSlice(SDL_Texture* texture, int border, const ScreenRect& rect, float corner,
+void SdlPainter::NineSlice(const SdlPicture& picture, int border, const ScreenRect& rect, float corner,
                            Rgba color) const {
-    int w = 0;
-    int h = 0;
-    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
-    border = std::clamp(border, 1, std::min(w, h) / 2);
+    const SDL_Rect& s = picture.source;
+    if (!picture || s.w < 2 || s.h < 2) return;
+    border = std::clamp(border, 1, std::min(s.w, s.h) / 2);
     const SDL_FRect target = ToTarget(rect);
     const float c = std::min({corner * scale_, target.w / 2, target.h / 2});
-    const int sx[4] = {0, border, w - border, w};
-    const int sy[4] = {0, border, h - border, h};
-    const float dx[4] = {target.x, target.x + c, target.x + target.w - c, target.x + target.w};
-    const float dy[4] = {target.y, target.y + c, target.y + target.h - c, target.y + target.h};
+    // The pieces meet on whole pixels, so no seam opens between them.
+    const int sx[4] = {s.x, s.x + border, s.x + s.w - border, s.x + s.w};
+    const int sy[4] = {s.y, s.y + border, s.y + s.h - border, s.y + s.h};
+    const float dx[4] = {std::round(target.x), std::round(target.x + c), std::round(target.x + target.w - c),
+                         std::round(target.x + target.w)};
+    const float dy[4] = {std::round(target.y), std::round(target.y + c), std::round(target.y + target.h - c),
+                         std::round(target.y + target.h)};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const SDL_FRect piece{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            Copy(texture, &source, piece, color);
+            Copy(picture.texture, &source, piece, color);
         }
     }
 }
@@ -83,6 +85,19 @@ void SdlPainter::SolidRect(const ScreenRect& rect, Rgba color) const {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &target);
+}
+
+}  // namespace lumora
+
+namespace lumora {
+
+void SdlPainter::Clip(const ScreenRect& rect) const {
+    const SDL_FRect target = ToTarget(rect);
+    const int left = static_cast<int>(std::floor(target.x));
+    const int top = static_cast<int>(std::floor(target.y));
+    const SDL_Rect clip{left, top, static_cast<int>(std::ceil(target.x + target.w)) - left,
+                        static_cast<int>(std::ceil(target.y + target.h)) - top};
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 }  // namespace lumora

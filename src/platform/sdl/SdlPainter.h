@@ -2,6 +2,7 @@
 
 #include "platform/Types.h"
 #include "platform/sdl/SdlHandle.h"
+#include "platform/sdl/SdlPicture.h"
 #include "platform/widgets/TextLabel.h"
 #include "platform/widgets/UiRect.h"
 
@@ -21,15 +22,17 @@ public:
     SDL_FRect ToTarget(const ScreenRect& rect) const;
 
     // The picture fitted into the rectangle, centred, keeping its proportions.
-    void Picture(SDL_Texture* texture, const ScreenRect& rect, Rgba color) const;
+    void Picture(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const;
     // The picture filling the rectangle exactly (for square cells and dots).
-    void Fill(SDL_Texture* texture, const ScreenRect& rect, Rgba color) const;
+    void Fill(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const;
     // A panel picture stretched by its middle only: the corners keep their
     // size (`corner` reference pixels at most) whatever the rectangle's shape.
-    void NineSlice(SDL_Texture* texture, int border, const ScreenRect& rect, float corner, Rgba color) const;
+    void NineSlice(const SdlPicture& picture, int border, const ScreenRect& rect, float corner, Rgba color) const;
     // A text block placed in the rectangle: aligned as asked, vertically centred.
     void Text(SDL_Texture* texture, int width, int height, const ScreenRect& rect, TextAlign align, Rgba color) const;
     void SolidRect(const ScreenRect& rect, Rgba color) const;
+    // Nothing is drawn outside `rect` until the next clip.
+    void Clip(const ScreenRect& rect) const;
 
     static SDL_Color ToColor(Rgba color);
 

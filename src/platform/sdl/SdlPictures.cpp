@@ -42,71 +42,102 @@ void MakeSmooth(SDL_Texture* texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
+SdlHandle<SDL_Surface> NewSurface(int width, int height) {
+    return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
+SdlHandle<SDL_Surface> GenerateShape(float (*coverage)(float, float, float)) {
+    SdlHandle<SDL_Surface> surface = NewSurface(kShapeSize, kShapeSize);
+    if (!surface) return nullptr;
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    const int stride = surface->pitch / 4;
+    for (int y = 0; y < kShapeSize; ++y) {
+        for (int x = 0; x < kShapeSize; ++x) {
+            const float alpha = coverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, kShapeSize);
+            pixels[y * stride + x] = (static_cast<Uint32>(std::lround(alpha * 255)) << 24) | 0x00FFFFFFu;
+        }
+    }
+    return surface;
+}
+
+// The picture with its edge pixels repeated `pad` times on every side.
+SdlHandle<SDL_Surface> Padded(const SDL_Surface& picture, int pad) {
+    SdlHandle<SDL_Surface> padded = NewSurface(picture.w + 2 * pad, picture.h + 2 * pad);
+    if (!padded) return nullptr;
+    const auto* from = static_cast<const Uint32*>(picture.pixels);
+    auto* to = static_cast<Uint32*>(padded->pixels);
+    for (int y = 0; y < padded->h; ++y) {
+        const int sy = std::clamp(y - pad, 0, picture.h - 1);
+        for (int x = 0; x < padded->w; ++x) {
+            const int sx = std::clamp(x - pad, 0, picture.w - 1);
+            to[y * (padded->pitch / 4) + x] = from[sy * (picture.pitch / 4) + sx];
+        }
+    }
+    return padded;
+}
+
 }  // namespace
 
 SdlPictures::SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, Log& log)
     : renderer_(renderer), folder_(std::move(folder)), log_(&log) {}
 
-SDL_Point SdlPictures::SizeOf(SDL_Texture* texture) {
-    SDL_Point size{0, 0};
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
-    return size;
-}
-
-SDL_Texture* SdlPictures::Get(const std::string& name) {
-    auto it = loaded_.find(name);
-    if (it == loaded_.end()) it = loaded_.emplace(name, Load(name)).first;
-    return it->second ? it->second.get() : RoundedSquare();
-}
-
-SdlHandle<SDL_Texture> SdlPictures::Load(const std::string& name) {
-    const std::filesystem::path file = folder_ / (name + ".png");
-    SdlHandle<SDL_Texture> texture(IMG_LoadTexture(renderer_, file.string().c_str()));
-    if (!texture) {
-        log_->Warning("RENDER", file.string() + ": " + IMG_GetError());
-        return nullptr;
+bool SdlPictures::PlaceInAtlas(const SDL_Surface& picture, SDL_Rect& at) {
+    if (!atlas_ && !atlasFailed_) {
+        atlas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasWidth,
+                                       kAtlasHeight));
+        atlasFailed_ = !atlas_;
+        if (atlas_) MakeSmooth(atlas_.get());
     }
-    MakeSmooth(texture.get());
-    return texture;
-}
-
-SdlHandle<SDL_Texture> SdlPictures::Generate(int size, float (*coverage)(float, float, float)) {
-    SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) return nullptr;
-    auto* pixels = static_cast<Uint32*>(surface->pixels);
-    const int stride = surface->pitch / 4;
-    const float side = static_cast<float>(size);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float alpha = coverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, side);
-            const auto a = static_cast<Uint32>(std::lround(alpha * 255));
-            pixels[y * stride + x] = (a << 24) | 0x00FFFFFFu;
-        }
+    if (!atlas_ || picture.w > kAtlasWidth) return false;
+    if (shelf_.x + picture.w > kAtlasWidth) {
+        shelf_ = {0, shelf_.y + shelfHeight_};
+        shelfHeight_ = 0;
     }
-    SdlHandle<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (texture) MakeSmooth(texture.get());
-    return texture;
+    if (shelf_.y + picture.h > kAtlasHeight) return false;
+    at = {shelf_.x, shelf_.y, picture.w, picture.h};
+    shelf_.x += picture.w;
+    shelfHeight_ = std::max(shelfHeight_, picture.h);
+    return SDL_UpdateTexture(atlas_.get(), &at, picture.pixels, picture.pitch) == 0;
 }
 
-SDL_Texture* SdlPictures::Shape(SdlHandle<SDL_Texture>& slot, float (*coverage)(float, float, float)) {
-    if (!slot) slot = Generate(kShapeSize, coverage);
-    return slot.get();
+SdlPicture SdlPictures::Place(SDL_Surface* surface) {
+    if (!surface) return {};
+    const SdlHandle<SDL_Surface> argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return {};
+    SDL_Rect at{};
+    if (const auto padded = Padded(*argb, kPadding); padded && PlaceInAtlas(*padded, at)) {
+        return {atlas_.get(), {at.x + kPadding, at.y + kPadding, argb->w, argb->h}};
+    }
+    SdlHandle<SDL_Texture> own(SDL_CreateTextureFromSurface(renderer_, argb.get()));
+    if (!own) return {};
+    MakeSmooth(own.get());
+    ownTextures_.push_back(std::move(own));
+    return {ownTextures_.back().get(), {0, 0, argb->w, argb->h}};
 }
 
-SDL_Texture* SdlPictures::RoundedSquare() { return Shape(roundedSquare_, RoundedSquareCoverage); }
-SDL_Texture* SdlPictures::Disc() { return Shape(disc_, DiscCoverage); }
-
-SDL_Texture* SdlPictures::SoftDot() {
-    if (SDL_Texture* picture = Get("glow_dot"); picture != RoundedSquare()) return picture;
-    return Shape(softDot_, SoftDotCoverage);
+SdlPicture SdlPictures::Get(const std::string& name) {
+    auto it = pictures_.find(name);
+    if (it == pictures_.end()) {
+        const std::filesystem::path file = folder_ / (name + ".png");
+        const SdlHandle<SDL_Surface> surface(IMG_Load(file.string().c_str()));
+        if (!surface) log_->Warning("RENDER", file.string() + ": " + IMG_GetError());
+        it = pictures_.emplace(name, Place(surface.get())).first;
+    }
+    return it->second ? it->second : RoundedSquare();
 }
 
-SDL_Texture* SdlPictures::Panel() { return Get("panel"); }
+SdlPicture SdlPictures::Shape(const char* key, float (*coverage)(float, float, float)) {
+    auto it = shapes_.find(key);
+    if (it == shapes_.end()) it = shapes_.emplace(key, Place(GenerateShape(coverage).get())).first;
+    return it->second;
+}
 
-int SdlPictures::PanelBorder() {
-    // Both the generated square and a panel picture keep their rounding
-    // within the outer quarter of their side.
-    return std::max(SizeOf(Panel()).x / 4, 1);
+SdlPicture SdlPictures::RoundedSquare() { return Shape("rounded square", RoundedSquareCoverage); }
+SdlPicture SdlPictures::Disc() { return Shape("disc", DiscCoverage); }
+
+SdlPicture SdlPictures::SoftDot() {
+    if (const SdlPicture picture = Get("glow_dot"); picture != RoundedSquare()) return picture;
+    return Shape("soft dot", SoftDotCoverage);
 }
 
 }  // namespace lumora

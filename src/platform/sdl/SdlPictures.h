@@ -3,46 +3,57 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/SdlHandle.h"
+#include "platform/sdl/SdlPicture.h"
 
 namespace lumora {
 
 class Log;
 
-// The pictures of the game as textures, loaded once from the pictures
-// folder (<name>.png) with linear filtering, and the few shapes the
-// renderer draws when no picture is given: a rounded square, a disc and a
-// soft dot. A picture that cannot be loaded is drawn as the rounded square
-// and logged once.
+// The game's pictures, loaded once from the pictures folder (<name>.png),
+// and the few shapes drawn when no picture is given: a rounded square, a
+// disc and a soft dot. They share one atlas texture, so that a board of
+// cells and figures goes to the graphics driver as one batch instead of a
+// draw call per sprite. A picture that cannot be loaded is drawn as the
+// rounded square and logged once.
 class SdlPictures {
 public:
+    static constexpr int kAtlasWidth = 2048;
+    static constexpr int kAtlasHeight = 1024;
+    // Edge pixels repeated around each picture, so that filtering at its
+    // border never samples a neighbour in the atlas.
+    static constexpr int kPadding = 2;
+
     SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, Log& log);
 
-    SDL_Texture* Get(const std::string& name);
-    SDL_Texture* RoundedSquare();
-    SDL_Texture* Disc();
+    SdlPicture Get(const std::string& name);
+    SdlPicture RoundedSquare();
+    SdlPicture Disc();
     // The particle and glow dot: glow_dot.png, or a generated soft dot.
-    SDL_Texture* SoftDot();
+    SdlPicture SoftDot();
     // The panel picture for nine-slicing, and the width of its border.
-    SDL_Texture* Panel();
-    int PanelBorder();
-
-    // Width and height of a texture.
-    static SDL_Point SizeOf(SDL_Texture* texture);
+    SdlPicture Panel() { return Get("panel"); }
+    int PanelBorder() { return BorderOf(Panel()); }
+    // The rounding of a square picture stays within its outer quarter.
+    static int BorderOf(const SdlPicture& picture) { return picture.source.w / 4 > 1 ? picture.source.w / 4 : 1; }
 
 private:
-    SdlHandle<SDL_Texture> Load(const std::string& name);
-    SdlHandle<SDL_Texture> Generate(int size, float (*coverage)(float x, float y, float size));
-    SDL_Texture* Shape(SdlHandle<SDL_Texture>& slot, float (*coverage)(float, float, float));
+    SdlPicture Place(SDL_Surface* surface);
+    bool PlaceInAtlas(const SDL_Surface& picture, SDL_Rect& at);
+    SdlPicture Shape(const char* key, float (*coverage)(float, float, float));
 
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
     Log* log_;
-    std::map<std::string, SdlHandle<SDL_Texture>> loaded_;  // null for a picture that failed
-    SdlHandle<SDL_Texture> roundedSquare_;
-    SdlHandle<SDL_Texture> disc_;
-    SdlHandle<SDL_Texture> softDot_;
+    SdlHandle<SDL_Texture> atlas_;
+    bool atlasFailed_ = false;
+    SDL_Point shelf_{0, 0};  // where the next picture goes on the current shelf
+    int shelfHeight_ = 0;
+    std::vector<SdlHandle<SDL_Texture>> ownTextures_;  // pictures too big for the atlas
+    std::map<std::string, SdlPicture> pictures_;       // an empty picture for one that failed
+    std::map<std::string, SdlPicture> shapes_;
 };
 
 }  // namespace lumora

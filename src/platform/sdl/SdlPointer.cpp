@@ -1,22 +1,19 @@
 #include "platform/sdl/SdlPointer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/HitTest.h"
 #include "platform/sdl/SliderGeometry.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Scrollbar.h"
 #include "platform/widgets/Slider.h"
 
 namespace lumora {
 
 namespace {
-
-// A tall, narrow scrollbar is the bar itself, whose handle follows the
-// pointer; a wider one is the view it scrolls, whose content follows the
-// finger.
-bool IsBar(const ScreenRect& rect) { return rect.width * 3 < rect.height; }
 
 template <class E>
 bool SameDrag(const InputEvent& last, const E& next) {
@@ -35,17 +32,20 @@ void SdlPointer::Down(Scene& scene, ScreenSize screen, Vec2 point) {
     pressed_ = target.button;
     slider_ = target.slider;
     scrollbar_ = target.scrollbar;
+    view_ = slider_ || scrollbar_ ? Ref<ScrollView>() : target.scrollView;
     controlRect_ = target.controlRect;
     grabbedAt_ = point;
     grabbedValue_ = scrollbar_ ? scrollbar_->value() : 0;
-    // A tap on a slider's track or a bar moves it there at once.
+    scrollRange_ = 0;
+    // A tap on a slider's track or a scrollbar moves it there at once.
     if (slider_) Slide(point.x);
-    if (scrollbar_ && IsBar(controlRect_)) Scroll(point);
+    if (scrollbar_) Scroll(point);
 }
 
 void SdlPointer::Move(Scene& scene, ScreenSize screen, Vec2 point) {
     if (!held_) return;
     if (slider_) return Slide(point.x);
+    if (view_ && !scrollbar_ && std::abs(point.y - grabbedAt_.y) >= kScrollThreshold) StartScrolling();
     if (scrollbar_) return Scroll(point);
     const HitTest::Target target = HitTest(scene, screen).At(point);
     if (target.image && target.inWorld && target.image != lastImage_) {
@@ -65,6 +65,16 @@ void SdlPointer::Cancel() {
     pressed_ = {};
     slider_ = {};
     scrollbar_ = {};
+    view_ = {};
+}
+
+void SdlPointer::StartScrolling() {
+    if (!view_->scrollbar) return;
+    pressed_ = {};
+    scrollbar_ = view_->scrollbar;
+    grabbedValue_ = scrollbar_->value();
+    // The content follows the finger exactly.
+    scrollRange_ = std::max(view_->contentHeight - view_->viewHeight, 1.0f);
 }
 
 FrameInput SdlPointer::Take() {
@@ -80,9 +90,10 @@ void SdlPointer::Slide(float x) {
 }
 
 void SdlPointer::Scroll(Vec2 point) {
-    if (!scrollbar_ || controlRect_.height <= 0) return;
-    const float value = IsBar(controlRect_) ? 1 - (point.y - controlRect_.y) / controlRect_.height
-                                            : grabbedValue_ + (point.y - grabbedAt_.y) / controlRect_.height;
+    if (!scrollbar_) return;
+    // A bar's handle sits under the pointer; a view's content moves with it.
+    const float value = scrollRange_ > 0 ? grabbedValue_ + (point.y - grabbedAt_.y) / scrollRange_
+                                         : 1 - (point.y - controlRect_.y) / std::max(controlRect_.height, 1.0f);
     Add(ScrollEvent{scrollbar_, std::clamp(value, 0.0f, 1.0f)});
 }
 

@@ -13,6 +13,7 @@ class Image;
 class Scene;
 class Scrollbar;
 class Slider;
+class ScrollView;
 
 // Turns one pointer (the mouse, or a finger as SDL reports it through the
 // mouse) into the frame's events on the screen's controls. Points are in
@@ -20,7 +21,9 @@ class Slider;
 // pointer that moves onto another touchable world image touches that one
 // too, which is how a player drags a tile onto its neighbour. A button is
 // pressed only when the pointer goes down and up on it. A slider or a
-// scroll view keeps the pointer from going down until it is released.
+// scrollbar keeps the pointer from going down until it is released. In a
+// scroll view a drag of more than a few pixels scrolls the content with
+// the finger, and the button it started on is not pressed.
 class SdlPointer {
 public:
     void Down(Scene& scene, ScreenSize screen, Vec2 point);
@@ -35,8 +38,11 @@ public:
     FrameInput Take();
 
 private:
+    static constexpr float kScrollThreshold = 16;  // reference pixels
+
     void Slide(float x);
     void Scroll(Vec2 point);
+    void StartScrolling();
     void Add(InputEvent event);
 
     FrameInput frame_;
@@ -45,9 +51,11 @@ private:
     Ref<Button> pressed_;
     Ref<Slider> slider_;
     Ref<Scrollbar> scrollbar_;
+    Ref<ScrollView> view_;
     ScreenRect controlRect_;
     Vec2 grabbedAt_;
     float grabbedValue_ = 0;
+    float scrollRange_ = 0;  // pixels the content moves from value 0 to 1; 0 for a bar
 };
 
 }  // namespace lumora

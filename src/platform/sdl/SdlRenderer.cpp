@@ -107,7 +107,7 @@ void SdlRenderer::DrawFrame(SdlSceneDrawer& drawer, ScreenSize screen, float glo
 
     drawer.Draw(painter);
     if (glow > 0) {
-        glow_.Apply(letterbox_, glow, [&](const SdlPainter& small) { drawer.Draw(small); });
+        glow_.Apply(letterbox_, glow, [&](const SdlPainter& small) { drawer.DrawGlowSource(small); });
         SDL_RenderSetClipRect(renderer_, &clip);
     }
     if (ads_->bannerShown()) DrawBanner(painter);
@@ -138,7 +138,7 @@ void SdlRenderer::DrawBanner(const SdlPainter& painter) {
                  kBannerTagline);
 
     const ScreenRect badge{width - 104, top + 16, 76, 40};
-    painter.NineSlice(pictures_.RoundedSquare(), SdlPictures::SizeOf(pictures_.RoundedSquare()).x / 4, badge, 12,
+    painter.NineSlice(pictures_.RoundedSquare(), SdlPictures::BorderOf(pictures_.RoundedSquare()), badge, 12,
                       kBannerBadge);
     const auto ad = text_.Get("Ad", static_cast<int>(std::lround(24 * scale)), true, TextAlign::Center, 0);
     painter.Text(ad.texture, ad.width, ad.height, badge, TextAlign::Center, {1, 1, 1, 0.8f});
@@ -152,7 +152,7 @@ void SdlRenderer::DrawNotice(const SdlPainter& painter, float opacity) {
     const float width = std::min(static_cast<float>(text.width) / scale + 112, static_cast<float>(screen.width) - 80);
     const float bottom = static_cast<float>(screen.height) - (ads_->bannerShown() ? kBannerHeight : 0) - 120;
     const ScreenRect pill{(static_cast<float>(screen.width) - width) / 2, bottom - kNoticeHeight, width, kNoticeHeight};
-    painter.NineSlice(pictures_.RoundedSquare(), SdlPictures::SizeOf(pictures_.RoundedSquare()).x / 4, pill,
+    painter.NineSlice(pictures_.RoundedSquare(), SdlPictures::BorderOf(pictures_.RoundedSquare()), pill,
                       kNoticeHeight / 2, Faded(kNoticeBack, opacity));
     painter.Text(text.texture, text.width, text.height, pill, TextAlign::Center, Faded({1, 1, 1, 1}, opacity));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "platform/media/ParticleEffect.h"
@@ -12,6 +13,7 @@
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SliderGeometry.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Scrollbar.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextLabel.h"
@@ -28,13 +30,16 @@ constexpr Rgba kKnobShadow{0, 0, 0, 0.35f};
 constexpr Rgba kScrollHandle{1, 1, 1, 0.40f};
 constexpr float kTrackThickness = 0.32f;  // of the slider's height
 constexpr float kKnobSize = 0.86f;        // of the slider's height
-constexpr float kScrollWidth = 10;        // reference pixels, along a scroll view
 constexpr float kScrollHandleLength = 0.22f;
 constexpr float kPanelCorner = 26;  // reference pixels
 
 bool Drawn(const Graphic& g) { return g.enabled && g.enabledGraphic && g.color.a > 0; }
 
 Rgba WithAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+// Squared colours keep the bright parts of the glow's source and let the
+// dim ones fall away, as a bloom's threshold would.
+Rgba Squared(Rgba c) { return {c.r * c.r, c.g * c.g, c.b * c.b, c.a}; }
 
 // FNV-1a over everything a frame shows; cheap and good enough to tell two
 // frames apart.
@@ -61,18 +66,42 @@ private:
 
 SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text)
     : scene_(&scene), screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
-      now_(scene.engine().time()) {}
+      now_(scene.engine().time()) {
+    scene.ForEachComponent([&](Component& c) {
+        auto* view = dynamic_cast<ScrollView*>(&c);
+        if (!view || !view->scrollbar || view->contentHeight <= 0) return;
+        handleLengths_[view->scrollbar.get()] = std::clamp(view->viewHeight / view->contentHeight, 0.1f, 1.0f);
+    });
+}
 
 void SdlSceneDrawer::Draw(const SdlPainter& painter) {
+    glowSource_ = false;
+    DrawAll(painter);
+}
+
+void SdlSceneDrawer::DrawGlowSource(const SdlPainter& painter) {
+    glowSource_ = true;
+    DrawAll(painter);
+    glowSource_ = false;
+}
+
+void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
+    std::optional<ScreenRect> clip;
     space_.ForEachShown([&](GameObject& object, const HitTest::Placement& at) {
+        if (clip != at.clip) {
+            clip = at.clip;
+            painter.Clip(at.clip);
+        }
+        const bool control = glowSource_ && !at.inWorld;
         for (const auto& c : object.components()) {
             if (!c->enabled) continue;
             if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) DrawSprite(painter, *sprite, at);
-            else if (auto* image = dynamic_cast<const Image*>(c.get())) DrawImage(painter, *image, at.rect);
+            else if (auto* image = dynamic_cast<const Image*>(c.get())) DrawImage(painter, *image, at);
+            else if (auto* burst = dynamic_cast<const ParticleEffect*>(c.get())) DrawBurst(painter, *burst, at.rect);
+            else if (control) continue;
             else if (auto* label = dynamic_cast<const TextLabel*>(c.get())) DrawLabel(painter, *label, at);
             else if (auto* slider = dynamic_cast<const Slider*>(c.get())) DrawSlider(painter, *slider, at.rect);
             else if (auto* bar = dynamic_cast<const Scrollbar*>(c.get())) DrawScrollbar(painter, *bar, at.rect);
-            else if (auto* burst = dynamic_cast<const ParticleEffect*>(c.get())) DrawBurst(painter, *burst, at.rect);
         }
     });
 }
@@ -117,26 +146,30 @@ std::uint64_t SdlSceneDrawer::Signature() const {
     return h.value();
 }
 
+Rgba SdlSceneDrawer::Shine(Rgba color) const { return glowSource_ ? Squared(color) : color; }
+
 void SdlSceneDrawer::DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite,
                                 const HitTest::Placement& at) {
     if (!sprite.visible || sprite.color.a <= 0) return;
-    SDL_Texture* texture = sprite.sprite.name.empty() ? pictures_->RoundedSquare() : pictures_->Get(sprite.sprite.name);
-    painter.Picture(texture, at.rect, sprite.color);
+    const SdlPicture picture = sprite.sprite.name.empty() ? pictures_->RoundedSquare() : pictures_->Get(sprite.sprite.name);
+    painter.Picture(picture, at.rect, Shine(sprite.color));
 }
 
-void SdlSceneDrawer::DrawImage(const SdlPainter& painter, const Image& image, const ScreenRect& rect) {
+void SdlSceneDrawer::DrawImage(const SdlPainter& painter, const Image& image, const HitTest::Placement& at) {
     if (!Drawn(image)) return;
+    const ScreenRect& rect = at.rect;
     if (!image.sprite.empty() && image.sprite != "panel") {
-        painter.Picture(pictures_->Get(image.sprite), rect, image.color);
+        painter.Picture(pictures_->Get(image.sprite), rect, Shine(image.color));
         return;
     }
+    const Rgba color = glowSource_ && !at.inWorld ? Rgba{0, 0, 0, image.color.a} : Shine(image.color);
     // A band across the whole screen (a backdrop, a top bar) reads best with
     // square ends; anything smaller is a rounded panel.
     if (rect.x <= 0 && rect.x + rect.width >= static_cast<float>(screen_.width)) {
-        painter.SolidRect(rect, image.color);
+        painter.SolidRect(rect, color);
         return;
     }
-    painter.NineSlice(pictures_->Panel(), pictures_->PanelBorder(), rect, kPanelCorner, image.color);
+    painter.NineSlice(pictures_->Panel(), pictures_->PanelBorder(), rect, kPanelCorner, color);
 }
 
 void SdlSceneDrawer::DrawLabel(const SdlPainter& painter, const TextLabel& label, const HitTest::Placement& at) {
@@ -147,11 +180,11 @@ void SdlSceneDrawer::DrawLabel(const SdlPainter& painter, const TextLabel& label
     // over its cell; an interface label wraps within its rectangle.
     const int wrap = at.inWorld ? 0 : std::max(static_cast<int>(std::floor(at.rect.width * scale)), 1);
     const SdlText::Block block = text_->Get(label.text, pixelSize, label.bold, label.align, wrap);
-    painter.Text(block.texture, block.width, block.height, at.rect, label.align, label.color);
+    painter.Text(block.texture, block.width, block.height, at.rect, label.align, Shine(label.color));
 }
 
 void SdlSceneDrawer::Bar(const SdlPainter& painter, const ScreenRect& rect, Rgba color) {
-    painter.NineSlice(pictures_->RoundedSquare(), SdlPictures::SizeOf(pictures_->RoundedSquare()).x / 4, rect,
+    painter.NineSlice(pictures_->RoundedSquare(), SdlPictures::BorderOf(pictures_->RoundedSquare()), rect,
                       std::min(rect.width, rect.height) / 2, color);
 }
 
@@ -173,13 +206,11 @@ void SdlSceneDrawer::DrawSlider(const SdlPainter& painter, const Slider& slider,
 }
 
 void SdlSceneDrawer::DrawScrollbar(const SdlPainter& painter, const Scrollbar& bar, const ScreenRect& rect) {
-    const bool isBar = rect.width * 3 < rect.height;
-    const ScreenRect track = isBar ? rect : ScreenRect{rect.x + rect.width - kScrollWidth * 1.8f, rect.y,
-                                                        kScrollWidth, rect.height};
-    const float length = track.height * kScrollHandleLength;
-    const float y = track.y + (1 - bar.value()) * (track.height - length);
-    if (isBar) Bar(painter, track, kTrack);
-    Bar(painter, {track.x, y, track.width, length}, kScrollHandle);
+    const auto known = handleLengths_.find(&bar);
+    const float length = rect.height * (known == handleLengths_.end() ? kScrollHandleLength : known->second);
+    const float y = rect.y + (1 - bar.value()) * (rect.height - length);
+    Bar(painter, rect, kTrack);
+    Bar(painter, {rect.x, y, rect.width, length}, kScrollHandle);
 }
 
 void SdlSceneDrawer::DrawBurst(const SdlPainter& painter, const ParticleEffect& effect, const ScreenRect& rect) {
@@ -193,7 +224,7 @@ void SdlSceneDrawer::DrawBurst(const SdlPainter& painter, const ParticleEffect& 
         const float size = p.size * cell;
         painter.Fill(pictures_->SoftDot(),
                      {cx + p.offset.x * cell - size / 2, cy + p.offset.y * cell - size / 2, size, size},
-                     WithAlpha(effect.startColor, p.alpha));
+                     WithAlpha(Shine(effect.startColor), p.alpha));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "platform/HitTest.h"
 #include "platform/sdl/SdlPainter.h"
@@ -26,16 +27,23 @@ public:
     SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text);
 
     void Draw(const SdlPainter& painter);
+    // What the glow grows from: the world (sprites, particles, world labels)
+    // and the interface's pictures shine; interface panels are drawn black,
+    // so they hide the world's light beneath them, and interface text and
+    // controls stay out of it, so they stay crisp.
+    void DrawGlowSource(const SdlPainter& painter);
     std::uint64_t Signature() const;
 
 private:
     void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const HitTest::Placement& at);
-    void DrawImage(const SdlPainter& painter, const Image& image, const ScreenRect& rect);
+    void DrawAll(const SdlPainter& painter);
+    void DrawImage(const SdlPainter& painter, const Image& image, const HitTest::Placement& at);
     void DrawLabel(const SdlPainter& painter, const TextLabel& label, const HitTest::Placement& at);
     void DrawSlider(const SdlPainter& painter, const Slider& slider, const ScreenRect& rect);
     void DrawScrollbar(const SdlPainter& painter, const Scrollbar& bar, const ScreenRect& rect);
     void DrawBurst(const SdlPainter& painter, const ParticleEffect& effect, const ScreenRect& rect);
     void Bar(const SdlPainter& painter, const ScreenRect& rect, Rgba color);
+    Rgba Shine(Rgba color) const;
 
     Scene* scene_;
     ScreenSize screen_;
@@ -43,6 +51,8 @@ private:
     SdlPictures* pictures_;
     SdlText* text_;
     double now_;
+    bool glowSource_ = false;
+    std::map<const Scrollbar*, float> handleLengths_;  // of the scroll views' bars, as a share of the bar
 };
 
 }  // namespace lumora

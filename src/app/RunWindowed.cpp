@@ -1,0 +1,60 @@
+#include "app/RunWindowed.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/DemoScene.h"
+#include "app/WindowLoop.h"
+#include "platform/Engine.h"
+#include "platform/sdl/SdlPaths.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace lumora {
+
+namespace {
+
+// The portrait reference resolution the game is laid out in.
+constexpr ScreenSize kReferenceScreen{1080, 1920};
+
+int NoDisplay(const std::string& reason) {
+    std::fprintf(stderr, "lumora: cannot open a window (%s); run with --headless to play without one\n",
+                 reason.c_str());
+    return 1;
+}
+
+std::uint64_t SeedFor(const WindowedOptions& options) {
+    if (options.seed != 0) return options.seed;
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           SDL_GetPerformanceCounter();
+}
+
+}  // namespace
+
+int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&)>& setup) {
+    SdlSession session;
+    if (!session.ok()) return NoDisplay(session.error());
+
+    const std::filesystem::path generated = LUMORA_GENERATED_DIR;
+    SdlWindow::Options windowOptions;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    windowOptions.software = options.software;
+    windowOptions.icon = generated / "icon.png";
+    std::string error;
+    const std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
+    if (!window) return NoDisplay(error);
+
+    SdlPlatform platform(window->renderer(), {options.prefsFile, options.language, generated,
+                                              std::filesystem::path(LUMORA_DATA_DIR) / "fonts"});
+    Engine engine(platform.services(), SeedFor(options), kReferenceScreen);
+    if (options.demo) {
+        RegisterDemoScene(engine);
+    } else if (setup) {
+        setup(engine);
+    }
+    return WindowLoop(engine, *window, platform, options).Run();
+}
+
+}  // namespace lumora

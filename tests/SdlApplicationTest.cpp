@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlApplication.h"
+
+namespace lumora {
+namespace {
+
+TEST(SdlApplication, PosixLocaleNamesBecomeLanguageCodes) {
+    struct Case {
+        const char* locale;
+        const char* code;
+    };
+    for (const Case c : {Case{"uk_UA.UTF-8", "uk-UA"}, Case{"ru_RU", "ru-RU"}, Case{"de_DE@euro", "de-DE"},
+                         Case{"en", "en"}, Case{"C.UTF-8", ""}, Case{"POSIX", ""}, Case{"", ""}}) {
+        EXPECT_EQ(SdlApplication::FromPosixLocale(c.locale), c.code) << c.locale;
+    }
+}
+
+TEST(SdlApplication, TheSystemLanguageFollowsTheLocaleAndCanBeGiven) {
+    setenv("LANGUAGE", "", 1);
+    setenv("LANG", "uk_UA.UTF-8", 1);
+    Log log;
+    EXPECT_EQ(SdlApplication(log).SystemLanguage(), "uk-UA");
+    setenv("LANG", "C", 1);
+    EXPECT_EQ(SdlApplication(log).SystemLanguage(), "en");
+    EXPECT_EQ(SdlApplication(log, "ru").SystemLanguage(), "ru");
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL_image.h>
+
+#include "TestWorld.h"
+#include "platform/media/Camera.h"
+#include "platform/media/GlowVolume.h"
+#include "platform/media/ParticleEffect.h"
+#include "platform/media/SpriteRenderer.h"
+#include "platform/sdl/SdlAds.h"
+#include "platform/sdl/SdlNotice.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/widgets/TextLabel.h"
+
+namespace lumora {
+namespace {
+
+using testing::TempDir;
+using testing::TestWorld;
+
+const SdlSession& Session() {
+    // No display and no sound card: the software renderer draws into memory.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    static const SdlSession session;
+    return session;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A software renderer drawing into a surface, and the SdlRenderer on it,
+// with one picture, "dot": an opaque white square.
+struct Offscreen {
+    Offscreen(int width, int height)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface.get())) {
+        SdlHandle<SDL_Surface> dot(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(dot.get(), nullptr, 0xFFFFFFFFu);
+        std::filesystem::create_directories(folder.path / "pictures");
+        IMG_SavePNG(dot.get(), (folder.path / "pictures" / "dot.png").string().c_str());
+        drawer.emplace(renderer.get(),
+                       SdlRenderer::Folders{folder.path / "pictures", std::filesystem::path(LUMORA_DATA_DIR) / "fonts"},
+                       notice, ads, log);
+    }
+    Rgb At(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+        return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+                static_cast<int>(pixel & 0xFF)};
+    }
+    std::vector<Rgb> Pixels() const {
+        std::vector<Rgb> pixels;
+        for (int y = 0; y < surface->h; ++y) {
+            for (int x = 0; x < surface->w; ++x) pixels.push_back(At(x, y));
+        }
+        return pixels;
+    }
+
+    TempDir folder;
+    Log log;
+    SdlNotice notice;
+    SdlAds ads;
+    SdlHandle<SDL_Surface> surface;
+    SdlHandle<SDL_Renderer> renderer;
+    std::optional<SdlRenderer> drawer;
+};
+
+// The camera looks at the origin, 5 units up and down: a unit is 192
+// reference pixels.
+GameObject& Sprite(Scene& s, const std::string& name, Vec2 at, Rgba color, const std::string& picture = "dot") {
+    GameObject& object = s.CreateObject(name);
+    object.localPosition = at;
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.sprite.name = picture;
+    sprite.color = color;
+    return object;
+}
+
+void Camera5(Scene& s) { s.CreateObject("Main Camera").AddComponent<Camera>().orthographicSize = 5; }
+
+void ExpectNear(Rgb actual, Rgb expected, int tolerance, const std::string& what) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance) << what;
+    EXPECT_NEAR(actual.g, expected.g, tolerance) << what;
+    EXPECT_NEAR(actual.b, expected.b, tolerance) << what;
+}
+
+constexpr Rgb kBackground{18, 16, 36};
+constexpr Rgb kBars{5, 5, 9};
+
+TEST(SdlRenderer, TintedSpritesKeepTheirShapeInAnyWindow) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    struct Case {
+        int width, height;
+        bool bars;
+    };
+    for (const Case c : {Case{108, 192, false}, Case{300, 192, true}, Case{108, 400, true}}) {
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        Offscreen screen(c.width, c.height);
+        TestWorld world([](Scene& s) {
+            Camera5(s);
+            Sprite(s, "Orange", {0, 0}, {1, 0.5f, 0, 1});
+            Sprite(s, "HalfBlue", {2, 0}, {0, 0, 1, 0.5f});
+        });
+        world.Frames(1);
+        screen.drawer->Draw(world.scene());
+        const Letterbox& box = screen.drawer->letterbox();
+        const int cx = static_cast<int>(box.area().x + box.area().width / 2);
+        const int cy = static_cast<int>(box.area().y + box.area().height / 2);
+        ExpectNear(screen.At(cx, cy), {255, 128, 0}, 2, "the tint, " + size);
+        const int blueX = cx + static_cast<int>(2 * 192 * box.scale());
+        ExpectNear(screen.At(blueX, cy), {9, 8, 146}, 3, "half the blue over the background, " + size);
+        ExpectNear(screen.At(cx, static_cast<int>(box.area().y) + 2), kBackground, 1, "the background, " + size);
+        if (c.bars) ExpectNear(screen.At(0, 0), kBars, 1, "a bar, " + size);
+
+        int wide = 0;
+        int tall = 0;
+        for (int x = 0; x < c.width; ++x) wide += screen.At(x, cy).r > 200 && screen.At(x, cy).b < 60;
+        for (int y = 0; y < c.height; ++y) tall += screen.At(cx, y).r > 200 && screen.At(cx, y).b < 60;
+        EXPECT_NEAR(wide, 192 * box.scale(), 1.5) << "one unit wide, " << size;
+        EXPECT_EQ(wide, tall) << "square, " << size;
+    }
+}
+
+TEST(SdlRenderer, TheGlowOnlyAddsLightAroundBrightSprites) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    Offscreen screen(216, 384);
+    Ref<GlowVolume> glow;
+    TestWorld world([&](Scene& s) {
+        Camera5(s);
+        Sprite(s, "Bright", {0, 0}, {1, 1, 1, 1});
+        Sprite(s, "Dim", {0, 3}, {0.2f, 0.2f, 0.3f, 1});
+        glow = RefTo(s.CreateObject("VolumeLumora").AddComponent<GlowVolume>());
+    });
+    world.Frames(1);
+    auto drawWith = [&](bool global, float weight) {
+        glow->isGlobal = global;
+        glow->weight = weight;
+        screen.drawer->Draw(world.scene());
+        return screen.Pixels();
+    };
+    const std::vector<Rgb> off = drawWith(false, 1);
+    const std::vector<Rgb> on = drawWith(true, 1);
+    const std::vector<Rgb> weightless = drawWith(true, 0);
+
+    for (std::size_t i = 0; i < off.size(); ++i) {
+        ASSERT_GE(on[i].r, off[i].r) << "pixel " << i;
+        ASSERT_GE(on[i].g, off[i].g) << "pixel " << i;
+        ASSERT_GE(on[i].b, off[i].b) << "pixel " << i;
+        ASSERT_EQ(weightless[i].r + weightless[i].g + weightless[i].b, off[i].r + off[i].g + off[i].b) << "pixel " << i;
+    }
+    auto added = [&](int x, int y) {
+        const std::size_t i = static_cast<std::size_t>(y * 216 + x);
+        return on[i].r + on[i].g + on[i].b - off[i].r - off[i].g - off[i].b;
+    };
+    // Just beside the right edges (x 127.2) of the bright and the dim sprite, and far from both.
+    EXPECT_GT(added(131, 192), 12);
+    EXPECT_LT(added(131, 77) * 3, added(131, 192));
+    EXPECT_EQ(added(20, 300), 0);
+}
+
+TEST(SdlRenderer, AnUnchangedScreenIsNotDrawnAgain) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    Offscreen screen(108, 192);
+    Ref<GameObject> tile;
+    TestWorld world([&](Scene& s) {
+        Camera5(s);
+        tile = Sprite(s, "Tile", {0, 0}, {1, 1, 1, 1}).ref();
+        tile->AddComponent<ParticleEffect>().startColor = {0, 1, 0, 1};
+    });
+    auto frame = [&] {
+        world.Frames(1);
+        screen.drawer->Draw(world.scene());
+        return screen.drawer->presentedLastFrame();
+    };
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame()) << "time passing alone changes nothing drawn";
+    tile->FindComponent<SpriteRenderer>()->color = {1, 0, 0, 1};
+    EXPECT_TRUE(frame());
+    tile->localPosition = {0.5f, 0};
+    EXPECT_TRUE(frame());
+
+    auto& burst = *tile->FindComponent<ParticleEffect>();
+    burst.duration = 0.5f;
+    burst.Play();
+    int drawn = 0;
+    int greenSeen = 0;
+    for (int i = 0; i < 30; ++i) {
+        drawn += frame();
+        for (const Rgb& p : screen.Pixels()) greenSeen += p.g > 120 && p.r < 100;
+    }
+    EXPECT_GE(drawn, 15) << "a running burst is drawn every frame of its half second";
+    EXPECT_LE(drawn, 17) << "then the screen is at rest again";
+    EXPECT_GT(greenSeen, 0) << "the particles fly in the burst's colour";
+}
+
+TEST(SdlRenderer, LabelsWrapWithinTheirRectangle) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    Offscreen screen(540, 960);
+    TestWorld world([](Scene& s) {
+        GameObject& canvas = s.CreateObject("Canvas");
+        UiRect::Fill(canvas);
+        GameObject& text = canvas.AddChild("Text");
+        UiRect::Box(text, {0.5f, 0.5f}, {600, 500});
+        auto& label = text.AddComponent<TextLabel>();
+        label.text = "Зберіть три фігури в ряд, і вони засяють";
+        label.fontSize = 60;
+        label.color = {1, 1, 1, 1};
+    });
+    world.Frames(1);
+    screen.drawer->Draw(world.scene());
+    // The box is 300x250 output pixels centred at (270, 480).
+    int top = 960;
+    int bottom = 0;
+    int outside = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            if (screen.At(x, y).r < 128) continue;
+            const bool inside = x >= 120 && x < 420 && y >= 355 && y < 605;
+            outside += !inside;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(bottom - top, 3 * 30) << "three lines or more of 30-pixel text";
+    EXPECT_LT(std::abs((top + bottom) / 2 - 480), 8) << "centred vertically";
+}
+
+TEST(SdlRenderer, AMissingPictureIsARoundedSquareAndLoggedOnce) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    Offscreen screen(216, 384);
+    Ref<GameObject> tile;
+    TestWorld world([&](Scene& s) {
+        Camera5(s);
+        tile = Sprite(s, "Tile", {0, 0}, {0, 1, 0, 1}, "no_such_picture").ref();
+    });
+    world.Frames(1);
+    screen.drawer->Draw(world.scene());
+    // The square spans 88.8..127.2 across and 172.8..211.2 down.
+    ExpectNear(screen.At(108, 192), {0, 255, 0}, 1, "the square's middle");
+    ExpectNear(screen.At(108, 174), {0, 255, 0}, 1, "the middle of its top edge");
+    ExpectNear(screen.At(89, 173), kBackground, 1, "its rounded corner");
+    tile->localPosition = {0.25f, 0};
+    screen.drawer->Draw(world.scene());
+    int warnings = 0;
+    for (const std::string& line : screen.log.lines()) warnings += line.starts_with("RENDER: ") && line.find("no_such_picture.png") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST(SdlRenderer, TheBannerAndTheClipboardNoticeDrawOverTheGame) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    Offscreen screen(108, 192);
+    TestWorld world(Camera5);
+    auto frame = [&](double dt) {
+        world.Frames(1, dt);
+        screen.drawer->Draw(world.scene());
+    };
+    frame(0.1);
+    ExpectNear(screen.At(2, 186), kBackground, 1, "no banner asked for yet");
+    screen.ads.LoadAd(screen.ads.CreateBanner("unit", AdsSdk::BannerSize::FullWidth, AdsSdk::Position::Bottom), {});
+    frame(0.1);
+    ExpectNear(screen.At(2, 186), {11, 10, 27}, 1, "the banner's strip");
+    ExpectNear(screen.At(2, 170), kBackground, 1, "above the banner's 150 pixels");
+
+    const std::vector<Rgb> before = screen.Pixels();
+    screen.notice.Show("Link copied to the clipboard");
+    frame(0.1);
+    EXPECT_NE(screen.Pixels().size(), 0u);
+    int changed = 0;
+    const std::vector<Rgb> shown = screen.Pixels();
+    for (std::size_t i = 0; i < shown.size(); ++i) changed += shown[i].b != before[i].b;
+    EXPECT_GT(changed, 50) << "the notice shows";
+    frame(2.5);
+    const std::vector<Rgb> after = screen.Pixels();
+    for (std::size_t i = 0; i < after.size(); ++i) ASSERT_EQ(after[i].b, before[i].b) << "the notice is gone";
+}
+
+}  // namespace
+}  // namespace lumora
