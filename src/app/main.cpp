@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RunWindowed.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/driver/DriverOptions.h"
+#include "platform/Engine.h"
 #include "scenes/GameData.h"
 
 namespace {
@@ -65,6 +67,11 @@ int main(int argc, char** argv) {
     }
     if (autoplay) return RunAutoplay(args, *data);
     if (headless) return RunHeadless(args, *data);
-    std::cerr << "lumora: the window is not built in yet; run `lumora --headless` to drive the game\n";
-    return 1;
+    std::string error;
+    const lumora::WindowedOptions options = lumora::ParseWindowedOptions(args, error);
+    if (!error.empty()) {
+        std::cerr << "lumora: " << error << " (see lumora --help)\n";
+        return 2;
+    }
+    return lumora::RunWindowed(options, [&](lumora::Engine& engine) { lumora::RegisterScreens(engine, *data); });
 }
