@@ -109,10 +109,17 @@ float Drop(Point p) {
     return std::min(sdf::Circle(p - kCentre, kRadius - kRound), sdf::Polygon(p, cone)) - kRound;
 }
 
-float Hexagon(Point p) {
-    constexpr float kRound = 0.07f;
-    static const std::vector<Point> shrunk = sdf::ShrunkConvex(RegularPolygon(6, 0.84f), kRound);
-    return sdf::Polygon(p, shrunk) - kRound;
+float Clover(Point p) {
+    constexpr float kLeafRadius = 0.36f;
+    constexpr float kLeafReach = 0.49f;
+    // Leaves on the diagonals, so that its outline never resembles the
+    // upright plus; the smooth union rounds the crease between leaves.
+    const Point q = Rotated(p, std::numbers::pi_v<float> / 4);
+    const Point folded{std::fabs(q.x), std::fabs(q.y)};
+    const float across = sdf::Circle(folded - Point{kLeafReach, 0}, kLeafRadius);
+    const float along = sdf::Circle(folded - Point{0, kLeafReach}, kLeafRadius);
+    const float leaves = sdf::SmoothUnion(across, along, 0.06f);
+    return sdf::SmoothUnion(leaves, sdf::Circle(p, 0.26f), 0.08f);
 }
 
 const std::array<Figure, 10> kFigures{{
@@ -125,7 +132,7 @@ const std::array<Figure, 10> kFigures{{
     {"plus", Plus},
     {"crescent", Crescent},
     {"drop", Drop},
-    {"hexagon", Hexagon},
+    {"clover", Clover},
 }};
 }  // namespace
 
