@@ -88,7 +88,9 @@ bool SdlPictures::PlaceInAtlas(const SDL_Surface& picture, SDL_Rect& at) {
         atlasFailed_ = !atlas_;
         if (atlas_) MakeSmooth(atlas_.get());
     }
-    if (!atlas_ || picture.w > kAtlasWidth) return false;
+    if (!atlas_ || picture.w > kLargestInAtlas + 2 * kPadding || picture.h > kLargestInAtlas + 2 * kPadding) {
+        return false;
+    }
     if (shelf_.x + picture.w > kAtlasWidth) {
         shelf_ = {0, shelf_.y + shelfHeight_};
         shelfHeight_ = 0;
@@ -118,7 +120,11 @@ SdlPicture SdlPictures::Place(SDL_Surface* surface) {
 SdlPicture SdlPictures::Get(const std::string& name) {
     auto it = pictures_.find(name);
     if (it == pictures_.end()) {
-        const std::filesystem::path file = folder_ / (name + ".png");
+        std::filesystem::path file = folder_ / (name + ".png");
+        if (const auto beside = folder_.parent_path() / (name + ".png"); !std::filesystem::exists(file) &&
+                                                                          std::filesystem::exists(beside)) {
+            file = beside;
+        }
         const SdlHandle<SDL_Surface> surface(IMG_Load(file.string().c_str()));
         if (!surface) log_->Warning("RENDER", file.string() + ": " + IMG_GetError());
         it = pictures_.emplace(name, Place(surface.get())).first;

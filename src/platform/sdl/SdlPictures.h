@@ -16,8 +16,9 @@ class Log;
 // and the few shapes drawn when no picture is given: a rounded square, a
 // disc and a soft dot. They share one atlas texture, so that a board of
 // cells and figures goes to the graphics driver as one batch instead of a
-// draw call per sprite. A picture that cannot be loaded is drawn as the
-// rounded square and logged once.
+// draw call per sprite. A picture not in the pictures folder is looked for
+// in the folder above it, where the app's icon is kept. A picture that
+// cannot be loaded is drawn as the rounded square and logged once.
 class SdlPictures {
 public:
     static constexpr int kAtlasWidth = 2048;
@@ -25,6 +26,9 @@ public:
     // Edge pixels repeated around each picture, so that filtering at its
     // border never samples a neighbour in the atlas.
     static constexpr int kPadding = 2;
+    // Bigger pictures (the app's icon) are drawn seldom: they get a texture
+    // of their own rather than crowd the atlas.
+    static constexpr int kLargestInAtlas = 300;
 
     SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, Log& log);
 

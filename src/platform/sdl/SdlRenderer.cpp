@@ -25,6 +25,7 @@ constexpr Rgba kBannerRule{1, 1, 1, 0.10f};
 constexpr Rgba kBannerTitle{1, 1, 1, 0.96f};
 constexpr Rgba kBannerTagline{0.78f, 0.80f, 1.0f, 0.66f};
 constexpr Rgba kBannerBadge{1, 1, 1, 0.14f};
+constexpr Rgba kBannerIconStandIn{0.36f, 0.62f, 1.0f, 1};
 constexpr const char* kBannerTitleText = "Lumora Quorbit";
 constexpr const char* kBannerTaglineText = "Match the lights. A calm puzzle for any moment.";
 
@@ -124,7 +125,10 @@ void SdlRenderer::DrawBanner(const SdlPainter& painter) {
 
     const float icon = 96;
     const float margin = (kBannerHeight - icon) / 2;
-    painter.Picture(pictures_.Get("icon"), {margin + 12, top + margin, icon, icon}, {1, 1, 1, 1});
+    // Without the icon a plain tile in the game's accent stands in for it.
+    const SdlPicture picture = pictures_.Get("icon");
+    const bool missing = picture == pictures_.RoundedSquare();
+    painter.Picture(picture, {margin + 12, top + margin, icon, icon}, missing ? kBannerIconStandIn : Rgba{1, 1, 1, 1});
 
     const float textLeft = margin + 12 + icon + 32;
     const float textWidth = width - textLeft - 150;
