@@ -52,8 +52,11 @@ TEST(GeneratedPictures, AreIntactRgbaPngsOfTheirSize) {
         std::string path;
         std::uint32_t size;
     };
-    std::vector<Case> cases{{"pictures/cell.png", 256}, {"pictures/panel.png", 128}, {"pictures/glow_dot.png", 64},
-                            {"pictures/heart.png", 128}, {"icon.png", 512}};
+    std::vector<Case> cases{{"pictures/cell.png", 256},
+                            {"pictures/panel.png", 128},
+                            {"pictures/glow_dot.png", 64},
+                            {"pictures/heart.png", 128},
+                            {"icon.png", 512}};
     for (int i = 0; i < 10; ++i) cases.push_back({"pictures/figure_" + std::to_string(i) + ".png", 256});
 
     const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -90,7 +93,8 @@ struct Clip {
 Clip ReadClip(const std::filesystem::path& path) {
     const std::vector<std::uint8_t> wav = ReadAll(path);
     Clip clip;
-    if (wav.size() < 12 || std::string(wav.begin(), wav.begin() + 4) != "RIFF" || std::string(wav.begin() + 8, wav.begin() + 12) != "WAVE") {
+    if (wav.size() < 12 || std::string(wav.begin(), wav.begin() + 4) != "RIFF" ||
+        std::string(wav.begin() + 8, wav.begin() + 12) != "WAVE") {
         ADD_FAILURE() << path << ": not a RIFF/WAVE file";
         return clip;
     }
@@ -174,7 +178,8 @@ TEST(ClipManifests, ListEveryClipOnceWithItsLength) {
         ASSERT_TRUE(manifest) << "no manifest.txt";
         std::string name;
         double seconds = 0;
-        while (manifest >> name >> seconds) EXPECT_TRUE(listed.emplace(name, seconds).second) << name << " listed twice";
+        while (manifest >> name >> seconds)
+            EXPECT_TRUE(listed.emplace(name, seconds).second) << name << " listed twice";
         EXPECT_TRUE(manifest.eof()) << "a line is not NAME SECONDS";
 
         std::set<std::string> clips;
@@ -202,7 +207,8 @@ Hsv HsvOf(const std::string& hex) {
     const double b = std::stoi(hex.substr(5, 2), nullptr, 16) / 255.0;
     const double high = std::max({r, g, b}), chroma = high - std::min({r, g, b});
     double hue = 0;
-    if (chroma > 0) hue = high == r ? std::fmod((g - b) / chroma + 6, 6) : high == g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
+    if (chroma > 0)
+        hue = high == r ? std::fmod((g - b) / chroma + 6, 6) : high == g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
     return {hue * 60, high > 0 ? chroma / high : 0, high};
 }
 
@@ -232,7 +238,8 @@ TEST(GeneratedPalette, KeepsEachHueAcrossItsIntensitiesAndTheHuesApart) {
     }
     EXPECT_GE(hues.size(), 10u);
     for (std::size_t a = 0; a < hues.size(); ++a) {
-        for (std::size_t b = a + 1; b < hues.size(); ++b) EXPECT_GE(HueDistance(hues[a], hues[b]), 18.0) << "colours " << a << " and " << b;
+        for (std::size_t b = a + 1; b < hues.size(); ++b)
+            EXPECT_GE(HueDistance(hues[a], hues[b]), 18.0) << "colours " << a << " and " << b;
     }
 }
 

@@ -33,7 +33,8 @@ Color Color::FromHsv(float hue, float saturation, float value) {
 }
 
 Color Color::FromHex(const std::string& hex) {
-    if ((hex.size() != 7 && hex.size() != 9) || hex[0] != '#') throw std::invalid_argument("not a #rrggbb colour: " + hex);
+    if ((hex.size() != 7 && hex.size() != 9) || hex[0] != '#')
+        throw std::invalid_argument("not a #rrggbb colour: " + hex);
     return {HexByte(hex, 1), HexByte(hex, 3), HexByte(hex, 5), hex.size() == 9 ? HexByte(hex, 7) : 1.0f};
 }
 
@@ -49,9 +50,12 @@ Hsv Hsv::Of(const Color& color) {
     const float chroma = high - low;
     float hue = 0;
     if (chroma > 0) {
-        if (high == color.r) hue = std::fmod((color.g - color.b) / chroma + 6.0f, 6.0f);
-        else if (high == color.g) hue = (color.b - color.r) / chroma + 2.0f;
-        else hue = (color.r - color.g) / chroma + 4.0f;
+        if (high == color.r)
+            hue = std::fmod((color.g - color.b) / chroma + 6.0f, 6.0f);
+        else if (high == color.g)
+            hue = (color.b - color.r) / chroma + 2.0f;
+        else
+            hue = (color.r - color.g) / chroma + 4.0f;
     }
     return {hue * 60.0f, high > 0 ? chroma / high : 0.0f, high};
 }

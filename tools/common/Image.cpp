@@ -14,7 +14,8 @@ std::uint8_t ToByte(float channel) {
 Color Premultiplied(const Color& c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
 }  // namespace
 
-Image::Image(int width, int height) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, Color{0, 0, 0, 0}) {
+Image::Image(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, Color{0, 0, 0, 0}) {
     assert(width > 0 && height > 0 && "Image: a picture needs a positive width and height");
 }
 

@@ -22,9 +22,12 @@ void WriteOutputFile(const std::filesystem::path& path, const std::vector<std::u
     WriteBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-void WriteOutputFile(const std::filesystem::path& path, const std::string& text) { WriteBytes(path, text.data(), text.size()); }
+void WriteOutputFile(const std::filesystem::path& path, const std::string& text) {
+    WriteBytes(path, text.data(), text.size());
+}
 
-int RunGenerator(const char* subsystem, int argc, char** argv, void (*generate)(const std::filesystem::path& outputDir)) {
+int RunGenerator(const char* subsystem, int argc, char** argv,
+                 void (*generate)(const std::filesystem::path& outputDir)) {
     if (argc != 2) {
         std::fprintf(stderr, "%s: usage: %s OUTPUT_DIR\n", subsystem, argv[0]);
         return 2;

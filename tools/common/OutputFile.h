@@ -15,6 +15,7 @@ void WriteOutputFile(const std::filesystem::path& path, const std::string& text)
 
 // Runs a generator's body and turns a thrown error into one log line,
 // "SUBSYSTEM: path: reason", and a failing exit status.
-int RunGenerator(const char* subsystem, int argc, char** argv, void (*generate)(const std::filesystem::path& outputDir));
+int RunGenerator(const char* subsystem, int argc, char** argv,
+                 void (*generate)(const std::filesystem::path& outputDir));
 
 }  // namespace lumora::assets

@@ -37,7 +37,8 @@ int Paeth(int left, int up, int upLeft) {
 
 // A row filter by its PNG number applied to one scanline; `previous` is
 // the row above (all zero for the first).
-std::vector<std::uint8_t> FilterRow(int filter, const std::uint8_t* row, const std::uint8_t* previous, std::size_t length) {
+std::vector<std::uint8_t> FilterRow(int filter, const std::uint8_t* row, const std::uint8_t* previous,
+                                    std::size_t length) {
     std::vector<std::uint8_t> out(length);
     for (std::size_t i = 0; i < length; ++i) {
         const int left = i >= kBytesPerPixel ? row[i - kBytesPerPixel] : 0;

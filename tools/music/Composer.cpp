@@ -78,7 +78,8 @@ double Composer::Nearest(const std::vector<double>& pitches, double target) cons
 
 double Composer::ScaleStep(double pitch, int steps) const {
     const auto at = std::find(scalePitches_.begin(), scalePitches_.end(), Nearest(scalePitches_, pitch));
-    const auto index = std::clamp<long>(at - scalePitches_.begin() + steps, 0, static_cast<long>(scalePitches_.size()) - 1);
+    const auto index =
+        std::clamp<long>(at - scalePitches_.begin() + steps, 0, static_cast<long>(scalePitches_.size()) - 1);
     return scalePitches_[static_cast<std::size_t>(index)];
 }
 
@@ -106,12 +107,14 @@ Part Composer::Bass() const {
             if (pattern[step] == '.') continue;
             const std::size_t next = pattern.find_first_not_of('.', step + 1);
             const double beat = bar * kBeatsPerBar + static_cast<double>(step) / 4;
-            const double length = static_cast<double>((next == std::string_view::npos ? pattern.size() : next) - step) / 4;
+            const double length =
+                static_cast<double>((next == std::string_view::npos ? pattern.size() : next) - step) / 4;
             const double root = Voiced(DegreeAtBeat(beat), kBassLow).front();
             part.notes.push_back({Seconds(beat), Seconds(length) * 0.92, root, StepVelocity(pattern[step])});
         }
     }
-    part.notes.push_back({Seconds(plan_.bars * kBeatsPerBar), plan_.closingSeconds * 0.4, Voiced(0, kBassLow).front(), 0.9});
+    part.notes.push_back(
+        {Seconds(plan_.bars * kBeatsPerBar), plan_.closingSeconds * 0.4, Voiced(0, kBassLow).front(), 0.9});
     return part;
 }
 
@@ -127,7 +130,8 @@ Part Composer::Arpeggio() {
             const int index = plan_.arpPattern[static_cast<std::size_t>(s) % plan_.arpPattern.size()];
             const double accent = s % plan_.arpStepsPerBeat == 0 ? 1.0 : 0.7;
             part.notes.push_back({Seconds(beat) + rng_.Range(-kTimingWobble, kTimingWobble), Seconds(stepBeats * 1.5),
-                                  spread[static_cast<std::size_t>(index) % spread.size()], accent * rng_.Range(0.8, 1.0)});
+                                  spread[static_cast<std::size_t>(index) % spread.size()],
+                                  accent * rng_.Range(0.8, 1.0)});
         }
     }
     return part;
@@ -223,7 +227,8 @@ Part Composer::Melody() {
 
 bool Composer::DrumsPlay(int bar) const {
     if (!plan_.drumBars.Contains(bar)) return false;
-    return std::none_of(plan_.drumBreaks.begin(), plan_.drumBreaks.end(), [&](const BarRange& r) { return r.Contains(bar); });
+    return std::none_of(plan_.drumBreaks.begin(), plan_.drumBreaks.end(),
+                        [&](const BarRange& r) { return r.Contains(bar); });
 }
 
 Part Composer::Drum(Instrument instrument, StepPattern pattern, double gain) {
@@ -236,7 +241,8 @@ Part Composer::Drum(Instrument instrument, StepPattern pattern, double gain) {
             const double velocity = StepVelocity(steps[s]);
             if (velocity <= 0) continue;
             const double beat = bar * kBeatsPerBar + static_cast<double>(s) / 4;
-            part.notes.push_back({Seconds(beat) + rng_.Range(-kTimingWobble, kTimingWobble), 0, 0, velocity * rng_.Range(0.85, 1.0)});
+            part.notes.push_back(
+                {Seconds(beat) + rng_.Range(-kTimingWobble, kTimingWobble), 0, 0, velocity * rng_.Range(0.85, 1.0)});
         }
     }
     return part;
@@ -250,7 +256,8 @@ Score Composer::Compose() {
     score.parts.push_back(Arpeggio());
     Part melody = Melody();
     // One last high note over the closing chord says "the end".
-    melody.notes.push_back({Seconds(plan_.bars * kBeatsPerBar) + 0.05, plan_.closingSeconds * 0.3, plan_.tonic + 12.0, 0.7});
+    melody.notes.push_back(
+        {Seconds(plan_.bars * kBeatsPerBar) + 0.05, plan_.closingSeconds * 0.3, plan_.tonic + 12.0, 0.7});
     score.parts.push_back(std::move(melody));
     score.parts.push_back(Drum(Instrument::Kick, plan_.kick, 0.5));
     score.parts.push_back(Drum(Instrument::Hat, plan_.hat, 1.2));

@@ -21,7 +21,10 @@ double Cents(double cents) { return std::pow(2.0, cents / 1200); }
 }  // namespace
 
 InstrumentRenderer::InstrumentRenderer(int sampleRate, std::uint64_t seed)
-    : sampleRate_(sampleRate), rng_(seed), padWave_(Wavetable::SoftSaw(kPadHarmonics)), pluckWave_(Wavetable::SoftSaw(kPluckHarmonics)) {}
+    : sampleRate_(sampleRate),
+      rng_(seed),
+      padWave_(Wavetable::SoftSaw(kPadHarmonics)),
+      pluckWave_(Wavetable::SoftSaw(kPluckHarmonics)) {}
 
 void InstrumentRenderer::Play(Instrument instrument, const Note& note, AudioBuffer& out) {
     switch (instrument) {
@@ -56,7 +59,9 @@ void InstrumentRenderer::Pad(const Note& note, AudioBuffer& out) {
             filter.Tune(450 + 900 * level + 250 * std::sin(0.8 * (note.start + t) + sweepPhase), 0.6);
             return std::array{0.10 * note.velocity * level};
         },
-        [&](const auto& c) { return c[0] * filter.Low(low.Table(padWave_, lower) + mid.Table(padWave_, f) + high.Table(padWave_, upper)); });
+        [&](const auto& c) {
+            return c[0] * filter.Low(low.Table(padWave_, lower) + mid.Table(padWave_, f) + high.Table(padWave_, upper));
+        });
 }
 
 void InstrumentRenderer::Pluck(const Note& note, AudioBuffer& out) {
@@ -99,7 +104,8 @@ void InstrumentRenderer::ElectricPiano(const Note& note, AudioBuffer& out) {
         out, note.start, kEnvelope.Length(note.held),
         [&](double t) {
             // Harder notes start brighter; the brightness then settles.
-            return std::array{0.26 * note.velocity * kEnvelope.At(t, note.held), 1.5 * note.velocity * std::exp(-t / 0.35) + 0.25};
+            return std::array{0.26 * note.velocity * kEnvelope.At(t, note.held),
+                              1.5 * note.velocity * std::exp(-t / 0.35) + 0.25};
         },
         [&](const auto& c) { return c[0] * carrier.Modulated(f, c[1] * modulator.Sine(f)); });
 }
@@ -116,7 +122,9 @@ void InstrumentRenderer::Bell(const Note& note, AudioBuffer& out) {
             return std::array{level, 1.4 * std::exp(-t / 0.25) + 0.1, 0.25 * level * std::exp(-t / 0.5)};
         },
         // A modulator at 3.5 times the pitch gives the inharmonic glassy ring.
-        [&](const auto& c) { return c[0] * carrier.Modulated(f, c[1] * modulator.Sine(f * 3.5)) + c[2] * octave.Sine(f * 2); });
+        [&](const auto& c) {
+            return c[0] * carrier.Modulated(f, c[1] * modulator.Sine(f * 3.5)) + c[2] * octave.Sine(f * 2);
+        });
 }
 
 void InstrumentRenderer::Flute(const Note& note, AudioBuffer& out) {
@@ -128,11 +136,13 @@ void InstrumentRenderer::Flute(const Note& note, AudioBuffer& out) {
         out, note.start, kEnvelope.Length(note.held),
         [&](double t) {
             // Vibrato creeps in only once the note has settled, as a player's does.
-            return std::array{0.16 * note.velocity * kEnvelope.At(t, note.held), 12 * std::clamp((t - 0.25) / 0.4, 0.0, 1.0)};
+            return std::array{0.16 * note.velocity * kEnvelope.At(t, note.held),
+                              12 * std::clamp((t - 0.25) / 0.4, 0.0, 1.0)};
         },
         [&](const auto& c) {
             const double pitch = f * Cents(c[1] * vibrato.Sine(5.0));
-            return c[0] * (tone.Sine(pitch) + 0.12 * second.Sine(2 * pitch) + 0.05 * third.Sine(3 * pitch) + 0.05 * breath.Band(rng_.Signed()));
+            return c[0] * (tone.Sine(pitch) + 0.12 * second.Sine(2 * pitch) + 0.05 * third.Sine(3 * pitch) +
+                           0.05 * breath.Band(rng_.Signed()));
         });
 }
 
@@ -142,7 +152,8 @@ void InstrumentRenderer::Bass(const Note& note, AudioBuffer& out) {
     Oscillator tone(sampleRate_), second(sampleRate_);
     const double drive = std::tanh(1.6);
     PlayVoice<1>(
-        out, note.start, kEnvelope.Length(note.held), [&](double t) { return std::array{0.30 * note.velocity * kEnvelope.At(t, note.held)}; },
+        out, note.start, kEnvelope.Length(note.held),
+        [&](double t) { return std::array{0.30 * note.velocity * kEnvelope.At(t, note.held)}; },
         // A little saturation adds the overtones that let a bass be heard on
         // phone speakers, which hardly play its fundamental.
         [&](const auto& c) { return c[0] * std::tanh(1.6 * (tone.Sine(f) + 0.2 * second.Sine(2 * f))) / drive; });

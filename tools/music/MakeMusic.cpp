@@ -18,7 +18,8 @@ void Generate(const std::filesystem::path& out) {
     // comes out the same, since only its own plan's seed drives it.
     std::vector<std::future<AudioBuffer>> rendering;
     for (const TrackPlan& plan : plans) {
-        rendering.push_back(std::async(std::launch::async, [&plan] { return TrackRenderer().Render(Composer(plan).Compose(), plan); }));
+        rendering.push_back(
+            std::async(std::launch::async, [&plan] { return TrackRenderer().Render(Composer(plan).Compose(), plan); }));
     }
     const std::filesystem::path folder = out / "music";
     ClipManifest manifest;

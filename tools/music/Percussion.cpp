@@ -23,7 +23,8 @@ void InstrumentRenderer::Kick(const Note& note, AudioBuffer& out) {
     PlayVoice<2>(
         out, note.start, kKickLength,
         [&](double t) {
-            return std::array{0.55 * note.velocity * std::min(1.0, t / 0.002) * DecayTo(t, 0.2, kKickLength), 46 + 64 * std::exp(-t / 0.035)};
+            return std::array{0.55 * note.velocity * std::min(1.0, t / 0.002) * DecayTo(t, 0.2, kKickLength),
+                              46 + 64 * std::exp(-t / 0.035)};
         },
         [&](const auto& c) { return c[0] * tone.Sine(c[1]); });
 }
@@ -31,7 +32,8 @@ void InstrumentRenderer::Kick(const Note& note, AudioBuffer& out) {
 void InstrumentRenderer::Hat(const Note& note, AudioBuffer& out) {
     Filter filter(sampleRate_, 7000, 0.8);
     PlayVoice<1>(
-        out, note.start, kHatLength, [&](double t) { return std::array{0.10 * note.velocity * DecayTo(t, 0.025, kHatLength)}; },
+        out, note.start, kHatLength,
+        [&](double t) { return std::array{0.10 * note.velocity * DecayTo(t, 0.025, kHatLength)}; },
         [&](const auto& c) { return c[0] * filter.High(rng_.Signed()); });
 }
 

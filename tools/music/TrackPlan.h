@@ -33,13 +33,13 @@ struct MixSettings {
 struct TrackPlan {
     const char* name;
     std::uint64_t seed;
-    int tonic;                  // MIDI note of the key's root, near middle C
-    std::array<int, 7> scale;   // semitones above the tonic
+    int tonic;                 // MIDI note of the key's root, near middle C
+    std::array<int, 7> scale;  // semitones above the tonic
     double bpm;
     std::vector<int> progression;  // one chord per entry, as a scale degree 0..6
     int beatsPerChord;
-    int bars;                   // the arrangement before the closing chord
-    double closingSeconds;      // the last chord rings out over this
+    int bars;               // the arrangement before the closing chord
+    double closingSeconds;  // the last chord rings out over this
 
     BarRange arpBars;
     Instrument arpVoice;

@@ -46,7 +46,8 @@ std::vector<FigureColor> FigurePalette() {
 
 std::string PaletteText(const std::vector<FigureColor>& palette) {
     std::string text;
-    for (const FigureColor& c : palette) text += c.saturated.ToHex() + " " + c.medium.ToHex() + " " + c.dim.ToHex() + "\n";
+    for (const FigureColor& c : palette)
+        text += c.saturated.ToHex() + " " + c.medium.ToHex() + " " + c.dim.ToHex() + "\n";
     return text;
 }
 

@@ -35,8 +35,7 @@ float Triangle(Point p) {
     constexpr float kRound = 0.11f;
     // The outline is centred by its bounding box, not its centroid, so that
     // it sits in the tile like the other figures.
-    static const std::vector<Point> shrunk =
-        sdf::ShrunkConvex(Shifted(RegularPolygon(3, 0.98f), {0, -0.10f}), kRound);
+    static const std::vector<Point> shrunk = sdf::ShrunkConvex(Shifted(RegularPolygon(3, 0.98f), {0, -0.10f}), kRound);
     return sdf::Polygon(p, shrunk) - kRound;
 }
 

@@ -28,13 +28,14 @@ struct Tile {
 
 // Row by row; the middle row is the match.
 constexpr std::array<Tile, 9> kTiles{{
-    {"circle", "red"}, {"diamond", "blue"}, {"triangle", "green"},
-    {"star", "yellow"}, {"star", "yellow"}, {"star", "yellow"},
-    {"heart", "pink"}, {"rounded square", "violet"}, {"drop", "sky blue"},
+    {"circle", "red"},   {"diamond", "blue"},          {"triangle", "green"},
+    {"star", "yellow"},  {"star", "yellow"},           {"star", "yellow"},
+    {"heart", "pink"},   {"rounded square", "violet"}, {"drop", "sky blue"},
 }};
 
 Color PaletteColor(const std::vector<FigureColor>& palette, const char* name) {
-    const auto found = std::find_if(palette.begin(), palette.end(), [&](const FigureColor& c) { return std::string_view(c.name) == name; });
+    const auto found = std::find_if(palette.begin(), palette.end(),
+                                    [&](const FigureColor& c) { return std::string_view(c.name) == name; });
     return found == palette.end() ? Color{} : found->saturated;
 }
 
@@ -67,45 +68,51 @@ void DrawBackground(Image& image) {
     }
 }
 
+// Calls draw(x, y, offset) for every pixel of the icon within `reach` of
+// `centre` on both axes; offset runs from the centre to the pixel's middle.
+template <class Draw>
+void AroundPoint(Point centre, float reach, Draw draw) {
+    const int top = std::max(0, static_cast<int>(std::floor(centre.y - reach)));
+    const int bottom = std::min(kIconSize - 1, static_cast<int>(std::ceil(centre.y + reach)));
+    const int left = std::max(0, static_cast<int>(std::floor(centre.x - reach)));
+    const int right = std::min(kIconSize - 1, static_cast<int>(std::ceil(centre.x + reach)));
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            draw(x, y, Point{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - centre);
+        }
+    }
+}
+
 void DrawCellPlates(Image& image) {
     const float half = static_cast<float>(kCellPitch - kCellGap) / 2;
     for (int i = 0; i < kBoardCells * kBoardCells; ++i) {
-        const Point centre = CellCentre(i);
-        for (int y = static_cast<int>(centre.y - half) - 1; y <= static_cast<int>(centre.y + half) + 1; ++y) {
-            for (int x = static_cast<int>(centre.x - half) - 1; x <= static_cast<int>(centre.x + half) + 1; ++x) {
-                const Point p = Point{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - centre;
-                const float d = sdf::RoundedBox(p, {half, half}, kCellRadius);
-                const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-                const float rim = d > -2.0f ? 0.10f : 0.0f;
-                if (coverage > 0) image.BlendOver(x, y, Color::Gray(1, (0.07f + rim) * coverage));
-            }
-        }
+        AroundPoint(CellCentre(i), half + 1, [&](int x, int y, Point p) {
+            const float d = sdf::RoundedBox(p, {half, half}, kCellRadius);
+            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            const float rim = d > -2.0f ? 0.10f : 0.0f;
+            if (coverage > 0) image.BlendOver(x, y, Color::Gray(1, (0.07f + rim) * coverage));
+        });
     }
 }
 
 // Soft coloured light around a point, added rather than painted over.
 void DrawGlow(Image& image, Point centre, float radius, Color color) {
-    for (int y = std::max(0, static_cast<int>(centre.y - radius)); y < std::min(kIconSize, static_cast<int>(centre.y + radius)); ++y) {
-        for (int x = std::max(0, static_cast<int>(centre.x - radius)); x < std::min(kIconSize, static_cast<int>(centre.x + radius)); ++x) {
-            const Point p = Point{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - centre;
-            const float r = p.Length() / radius;
-            if (r < 1) image.AddLight(x, y, {color.r, color.g, color.b, color.a * (1 - r) * (1 - r)});
-        }
-    }
+    AroundPoint(centre, radius, [&](int x, int y, Point p) {
+        const float r = p.Length() / radius;
+        if (r < 1) image.AddLight(x, y, {color.r, color.g, color.b, color.a * (1 - r) * (1 - r)});
+    });
 }
 
 // A four-pointed twinkle: two thin rays crossing over a small glow.
 void DrawSparkle(Image& image, Point centre, float length) {
-    const int reach = static_cast<int>(length) + 1;
-    for (int y = static_cast<int>(centre.y) - reach; y <= static_cast<int>(centre.y) + reach; ++y) {
-        for (int x = static_cast<int>(centre.x) - reach; x <= static_cast<int>(centre.x) + reach; ++x) {
-            const Point p = Point{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - centre;
-            const float ax = std::fabs(p.x), ay = std::fabs(p.y);
-            const float rays = std::exp(-ay * ay / 2.5f - 3 * ax / length) + std::exp(-ax * ax / 2.5f - 3 * ay / length);
-            const float core = std::exp(-Dot(p, p) / (length * length * 0.02f));
-            image.AddLight(x, y, Color::Gray(1, std::min(1.0f, rays + core)));
-        }
-    }
+    AroundPoint(centre, length, [&](int x, int y, Point p) {
+        const float ax = std::fabs(p.x), ay = std::fabs(p.y);
+        // Tapered to nothing at `length`, so the rays have no cut-off ends.
+        const float taper = std::max(0.0f, 1 - std::max(ax, ay) / length);
+        const float rays = taper * (std::exp(-ay * ay / 2.5f - 3 * ax / length) + std::exp(-ax * ax / 2.5f - 3 * ay / length));
+        const float core = std::exp(-Dot(p, p) / (length * length * 0.02f));
+        image.AddLight(x, y, Color::Gray(1, std::min(1.0f, rays + core)));
+    });
 }
 
 void DrawFigures(Image& image) {
@@ -127,11 +134,11 @@ Image MakeIcon() {
     DrawBackground(image);
     DrawCellPlates(image);
     const Color gold = PaletteColor(FigurePalette(), "yellow");
-    for (int i = 3; i < 6; ++i) DrawGlow(image, CellCentre(i), 104, {gold.r, gold.g, gold.b, 0.55f});
+    for (int i = 3; i < 6; ++i) DrawGlow(image, CellCentre(i), 104, {gold.r, gold.g, gold.b, 0.7f});
     DrawFigures(image);
-    DrawSparkle(image, CellCentre(3) + Point{-42, -44}, 34);
-    DrawSparkle(image, CellCentre(4) + Point{46, -48}, 44);
-    DrawSparkle(image, CellCentre(5) + Point{42, 42}, 30);
+    DrawSparkle(image, CellCentre(3) + Point{-42, -44}, 50);
+    DrawSparkle(image, CellCentre(4) + Point{46, -48}, 64);
+    DrawSparkle(image, CellCentre(5) + Point{42, 42}, 44);
     return image;
 }
 

@@ -16,7 +16,8 @@ void Generate(const std::filesystem::path& out) {
     const FigureRenderer renderer(kFigureSize);
     const auto figures = Figures();
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        WriteOutputFile(out / "pictures" / ("figure_" + std::to_string(i) + ".png"), EncodePng(renderer.Render(figures[i].distance)));
+        WriteOutputFile(out / "pictures" / ("figure_" + std::to_string(i) + ".png"),
+                        EncodePng(renderer.Render(figures[i].distance)));
     }
     WriteOutputFile(out / "pictures" / "cell.png", EncodePng(MakeCell()));
     WriteOutputFile(out / "pictures" / "panel.png", EncodePng(MakePanel()));

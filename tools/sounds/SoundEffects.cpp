@@ -76,7 +76,8 @@ void AddSparkles(AudioBuffer& clip, double note, Rng& rng) {
     constexpr double kGrain = 0.05;
     for (int grain = 0; grain < 4; ++grain) {
         const double start = rng.Range(0.015, 0.16);
-        const double f = NoteFrequency(note + kSteps[static_cast<std::size_t>(rng.Below(static_cast<int>(kSteps.size())))]);
+        const double f =
+            NoteFrequency(note + kSteps[static_cast<std::size_t>(rng.Below(static_cast<int>(kSteps.size())))]);
         Oscillator tone(kRate);
         for (std::size_t i = clip.IndexAt(start); i < clip.IndexAt(start + kGrain); ++i) {
             const double t = Time(i) - start;
@@ -148,9 +149,11 @@ AudioBuffer MakeLifeWasted() {
         const bool last = &step == &kSteps.back();
         Oscillator carrier(kRate), modulator(kRate), vibrato(kRate);
         const double f = NoteFrequency(step.note);
-        for (std::size_t i = clip.IndexAt(step.start); i < clip.IndexAt(step.start + kEnvelope.Length(step.held)); ++i) {
+        for (std::size_t i = clip.IndexAt(step.start); i < clip.IndexAt(step.start + kEnvelope.Length(step.held));
+             ++i) {
             const double t = Time(i) - step.start;
-            const double sag = last ? -0.4 * std::min(1.0, t / step.held) + 0.12 * vibrato.Sine(5.5) * std::min(1.0, t / 0.2) : 0;
+            const double sag =
+                last ? -0.4 * std::min(1.0, t / step.held) + 0.12 * vibrato.Sine(5.5) * std::min(1.0, t / 0.2) : 0;
             const double pitch = f * std::pow(2.0, sag / 12);
             const double index = 0.8 * std::exp(-t / 0.15) + 0.15;
             const double value = carrier.Modulated(pitch, index * modulator.Sine(pitch));

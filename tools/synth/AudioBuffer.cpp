@@ -45,7 +45,8 @@ void AudioBuffer::Normalise(double peak) {
 
 void AudioBuffer::FadeIn(double seconds) {
     const std::size_t count = std::min(size(), IndexAt(seconds));
-    for (std::size_t i = 0; i < count; ++i) samples_[i] *= static_cast<float>(RaisedCosine(static_cast<double>(i) / static_cast<double>(count)));
+    for (std::size_t i = 0; i < count; ++i)
+        samples_[i] *= static_cast<float>(RaisedCosine(static_cast<double>(i) / static_cast<double>(count)));
 }
 
 void AudioBuffer::FadeOut(double seconds) {
@@ -53,7 +54,8 @@ void AudioBuffer::FadeOut(double seconds) {
     const std::size_t from = size() - count;
     for (std::size_t i = from; i < size(); ++i) {
         // The last sample lands exactly on zero.
-        samples_[i] *= static_cast<float>(RaisedCosine(static_cast<double>(size() - 1 - i) / static_cast<double>(count)));
+        samples_[i] *=
+            static_cast<float>(RaisedCosine(static_cast<double>(size() - 1 - i) / static_cast<double>(count)));
     }
 }
 

@@ -5,7 +5,9 @@
 namespace lumora::assets {
 
 Echo::Echo(int sampleRate, double delaySeconds, double feedback, double tone)
-    : line_(static_cast<std::size_t>(std::lround(delaySeconds * sampleRate)), 0.0f), feedback_(feedback), tone_(sampleRate, tone) {}
+    : line_(static_cast<std::size_t>(std::lround(delaySeconds * sampleRate)), 0.0f),
+      feedback_(feedback),
+      tone_(sampleRate, tone) {}
 
 float Echo::Process(float input) {
     const float delayed = line_[at_];

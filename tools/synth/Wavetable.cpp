@@ -10,7 +10,8 @@ Wavetable::Wavetable(std::span<const double> amplitudes) : table_(kSize + 1, 0.0
     for (std::size_t i = 0; i < kSize; ++i) {
         const double angle = 2 * std::numbers::pi * static_cast<double>(i) / kSize;
         double value = 0;
-        for (std::size_t h = 0; h < amplitudes.size(); ++h) value += amplitudes[h] * std::sin(angle * static_cast<double>(h + 1));
+        for (std::size_t h = 0; h < amplitudes.size(); ++h)
+            value += amplitudes[h] * std::sin(angle * static_cast<double>(h + 1));
         table_[i] = value;
         peak = std::max(peak, std::fabs(value));
     }

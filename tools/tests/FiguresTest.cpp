@@ -47,7 +47,8 @@ TEST_F(FigurePictures, LeaveAMarginAndFillMostOfTheTile) {
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
                 if (pictures_[f].At(x, y).a <= 0) continue;
-                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
             }
         }
         SCOPED_TRACE(Figures()[f].name);
@@ -67,7 +68,8 @@ TEST_F(FigurePictures, AreNearWhiteWithADarkerRim) {
         for (int y = 1; y + 1 < kSize; ++y) {
             for (int x = 1; x + 1 < kSize; ++x) {
                 if (image.At(x, y).a < 1) continue;
-                const bool onRim = image.At(x - 1, y).a < 1 || image.At(x + 1, y).a < 1 || image.At(x, y - 1).a < 1 || image.At(x, y + 1).a < 1;
+                const bool onRim = image.At(x - 1, y).a < 1 || image.At(x + 1, y).a < 1 || image.At(x, y - 1).a < 1 ||
+                                   image.At(x, y + 1).a < 1;
                 (onRim ? rim : inner) += image.At(x, y).r;
                 ++(onRim ? rimCount : innerCount);
             }

@@ -13,7 +13,8 @@ namespace {
 int PitchClass(double pitch) { return (static_cast<int>(std::lround(pitch)) % 12 + 12) % 12; }
 
 bool InScale(const TrackPlan& plan, double pitch) {
-    return std::any_of(plan.scale.begin(), plan.scale.end(), [&](int step) { return PitchClass(plan.tonic + step) == PitchClass(pitch); });
+    return std::any_of(plan.scale.begin(), plan.scale.end(),
+                       [&](int step) { return PitchClass(plan.tonic + step) == PitchClass(pitch); });
 }
 
 TEST(Composer, EveryTunedNoteIsInTheKeyAndEveryPartEndsWithTheTrack) {

@@ -23,7 +23,8 @@ std::vector<std::uint8_t> DecodeRgba(const std::vector<std::uint8_t>& png, int w
     for (std::size_t at = 8; at + 12 <= png.size();) {
         const std::uint32_t length = BigEndian(png, at);
         if (std::string(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8) == "IDAT") {
-            packed.insert(packed.end(), png.begin() + static_cast<long>(at) + 8, png.begin() + static_cast<long>(at + 8 + length));
+            packed.insert(packed.end(), png.begin() + static_cast<long>(at) + 8,
+                          png.begin() + static_cast<long>(at + 8 + length));
         }
         at += 12 + length;
     }
