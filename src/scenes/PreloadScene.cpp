@@ -1,5 +1,8 @@
 #include "scenes/PreloadScene.h"
 
+#include "game/state/KeyLoader.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/media/GlowVolume.h"
 #include "scenes/GameData.h"
@@ -8,6 +11,7 @@
 #include "startup/PreloadScene_FirstStart_PrivacyPolicy.h"
 #include "startup/PreloadScene_Loader.h"
 #include "startup/PreloadScene_LumoraController.h"
+#include "ui/settings/LanguageController.h"
 
 namespace lumora {
 
@@ -62,6 +66,9 @@ void BuildPreloadScene(Scene& scene, const GameData& data) {
 
     auto& language = root.AddChild("Language").AddComponent<LanguageController_PreloadScene>();
     language.itemsLang = data.languages;
+    // Before any language is stored, the first start speaks the device's.
+    const std::string deviceLanguage = KeyLoader::LanguageForSystem(scene.engine().application().SystemLanguage());
+    language.itemLanguage = LanguageController::RecordIndex(deviceLanguage).value_or(0);
     language.text_createdBy = RefTo(createdBy);
     language.text_privacyPolicy = RefTo(link);
     language.text_button_accept = RefTo(accept);
