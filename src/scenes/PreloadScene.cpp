@@ -11,6 +11,7 @@
 #include "startup/PreloadScene_FirstStart_PrivacyPolicy.h"
 #include "startup/PreloadScene_Loader.h"
 #include "startup/PreloadScene_LumoraController.h"
+#include "ui/common/FrameRate_Controller.h"
 #include "ui/settings/LanguageController.h"
 
 namespace lumora {
@@ -38,6 +39,7 @@ void BuildPreloadScene(Scene& scene, const GameData& data) {
 
     GameObject& root = scene.CreateObject("Canvas");
     UiRect::Fill(root);
+    root.AddComponent<FrameRate_Controller>();
     BuildEmblem(root, data);
     TextLabel& createdBy = Label(root, "CreatedBy", {540, 860}, {900, 70}, 44, look::kTextSoft);
 
