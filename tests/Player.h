@@ -143,7 +143,10 @@ struct ProgramRun {
 };
 
 struct Program : ProgramRun, Player {
-    explicit Program(const std::filesystem::path& prefsFile) : ProgramRun(prefsFile), Player(ownEngine, ownPlatform) {
+    // The first frame, which puts up the start-up screen, is `frame` seconds long like every later one.
+    explicit Program(const std::filesystem::path& prefsFile, double frame = 1.0 / 30)
+        : ProgramRun(prefsFile), Player(ownEngine, ownPlatform) {
+        dt = frame;
         Frames(1);
     }
     // Runs frames until the game screen has replaced the start-up screen.
