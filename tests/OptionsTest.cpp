@@ -264,5 +264,45 @@ TEST(Options, AnIntensityOutsideOneToThreeIsStoredButNeverUsed) {
     EXPECT_EQ(t.sr->color, Global.currentTileColors_Medium[static_cast<std::size_t>(t.ID)]);
 }
 
+// The effects share one source: a click or a lost life cuts off what is
+// sounding, a crush never does, and with sound off nothing touches it.
+TEST(Sounds, ClicksAndLostLivesCutInCrushesNeverDo) {
+    GameScreen game;
+    SoundPlayer& sounds = *game.canvas().soundPlayer;
+    auto last = [&game] { return game.platform.audio.played.back(); };
+    game.Frames(10);
+
+    sounds.Sound_CrushTile();
+    ASSERT_TRUE(last().starts_with("crush_"));
+    sounds.Sound_CrushTile();
+    EXPECT_EQ(game.Played("crush_"), 1) << "one crush per burst";
+    sounds.Sound_ClickButton();
+    EXPECT_TRUE(last().starts_with("click_"));
+    EXPECT_TRUE(Effects(game).clip.starts_with("click_"));
+    sounds.Sound_CrushTile();
+    EXPECT_EQ(game.Played("crush_"), 1) << "a crush during a click is dropped";
+    sounds.Sound_LifeWasted();
+    EXPECT_EQ(last(), "life_wasted");
+    EXPECT_TRUE(Effects(game).IsPlaying());
+
+    Global.isSound = false;
+    const std::size_t played = game.platform.audio.played.size();
+    sounds.Sound_ClickButton();
+    sounds.Sound_CrushTile();
+    sounds.Sound_LifeWasted();
+    EXPECT_EQ(game.platform.audio.played.size(), played);
+    EXPECT_TRUE(Effects(game).IsPlaying()) << "with sound off not even a stop reaches the source";
+    EXPECT_EQ(Effects(game).clip, "life_wasted");
+}
+
+TEST(Sounds, ASingleTrackFollowsItselfForAsLongAsMusicIsOn) {
+    GameData data = testing::LoadGameData();
+    data.game.musicTracks = {"track_2"};
+    GameScreen game({}, data);
+    game.Frames(100);
+    EXPECT_GE(game.Played("track_"), 10);
+    EXPECT_EQ(game.Played("track_2"), game.Played("track_"));
+}
+
 }  // namespace
 }  // namespace lumora

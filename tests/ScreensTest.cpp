@@ -139,9 +139,11 @@ TEST(Continue, AfterARestartANewBoardCarriesTheStoredScoreLivesAndMode) {
         first.Press("Canvas_Panel_EndMoves.Button_Reshuffle");
         first.Scored(350);
         first.Pause();
+        // The program is then closed from outside: no quit, no app pause.
     }
     Program second(file);
     ASSERT_TRUE(second.ReachGameScreen());
+    EXPECT_EQ(second.prefs().GetInt(keys::TotalScore(4)), 350) << "the pause recorded the best score at once";
     const TextLabel& label = *second.canvas().text_button_continue;
     EXPECT_FLOAT_EQ(label.color.a, 1.0f);
     EXPECT_TRUE(label.touchable);
