@@ -227,6 +227,21 @@ TEST(NewGame, EachModeLightsItsLabelAndShowsItsFiguresAndMultiplier) {
     EXPECT_EQ(game.Clicks(), 6);
 }
 
+TEST(NewGame, OnOpeningTheScreenThePanelLightsTheModeOfTheLastGame) {
+    GameScreen game([](PrefStore& prefs) { prefs.SetInt(keys::currentGameMode, 4); });
+    game.Press("Canvas_MainMenu.Button_NewGame");
+    const Canvas& c = game.canvas();
+    EXPECT_FLOAT_EQ(c.text_check_hardMode->color.a, 1.0f);
+    for (const auto* label : {&c.text_check_veryEasyMode, &c.text_check_easyMode, &c.text_check_normalMode,
+                              &c.text_check_veryHardMode}) {
+        EXPECT_FLOAT_EQ((*label)->color.a, c.alphaChanelMin);
+    }
+    EXPECT_EQ(c.text_descriptionOfMode_figures->text, "Figures: 7");
+    EXPECT_EQ(c.text_descriptionOfMode_pointMultiplier->text, "Point multiplier: 5");
+    EXPECT_EQ(c.text_currentMode->text, game.data.languages[0].str_hardMode);
+    EXPECT_EQ(c.text_currentMode->color, c.colorsModes[3]);
+}
+
 TEST(NewGame, PickingTheChosenModeAgainOnlyClicks) {
     GameScreen game;
     game.Press("Canvas_MainMenu.Button_NewGame");
