@@ -210,8 +210,6 @@ TEST(Options, EachIntensityButtonStoresItsNumberAndLightsItsLabel) {
 // The blink of a pressed intensity label must not light it again once
 // another intensity has been chosen meanwhile.
 TEST(Options, TwoQuickIntensityPressesLeaveOnlyTheLastLabelLit) {
-    GTEST_SKIP() << "fault: the intensity labels blink, and a blink that ends after another intensity was chosen "
-                    "lights its label again, so two intensities show as chosen";
     OpenOptions game;
     game.Press(BindingName("Canvas_Options.Button_ColorMode_On_Medium_Off", 1));
     game.Press(BindingName("Canvas_Options.Button_ColorMode_On_Medium_Off", 3));

@@ -114,8 +114,6 @@ TEST(Startup, LaterStartsLoadOnceOneAndAHalfSecondsHavePassed) {
 // Frame times that binary fractions cannot hold exactly still add up to
 // the wait on time, as every other wait of the game does.
 TEST(Startup, AtTheDisplayRatesTheWaitEndsOnTheFrameThatReachesIt) {
-    GTEST_SKIP() << "fault: the loader sums frame times in a float with no tolerance, so at 30, 60 or 120 frames "
-                    "a second the game screen starts loading one frame after 1.5 s have passed";
     for (const LoadAt& row : {LoadAt{1.0 / 30, 45}, LoadAt{1.0 / 60, 90}, LoadAt{1.0 / 120, 180}, LoadAt{0.05, 30}}) {
         ExpectLoadStartsInFrame(row);
     }
