@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/Clock.h"
+
 #include "platform/Application.h"
 #include "platform/AudioOutput.h"
 #include "platform/PrefStore.h"
@@ -14,10 +16,6 @@
 namespace lumora {
 
 namespace {
-// Frame times add up in floating point; a whole fixed step must not be lost
-// to rounding (50 frames of 0.02 s are 50 fixed steps).
-constexpr double kTimeTolerance = 1e-6;
-
 // Only components that are active and past their first enable get the
 // per-frame and fixed-step callbacks.
 bool Runs(const Component& c) { return c.IsActive() && c.HasFirstEnabled(); }
@@ -74,7 +72,8 @@ void Engine::FirstEnableShown() {
 
 void Engine::RunFixedSteps() {
     fixedAccumulator_ += deltaTime_;
-    while (fixedAccumulator_ + kTimeTolerance >= kFixedStep) {
+    // 50 frames of 0.02 s are 50 fixed steps, rounding notwithstanding.
+    while (TimeReached(fixedAccumulator_, kFixedStep)) {
         fixedAccumulator_ -= kFixedStep;
         if (!scene_) continue;
         scene_->ForEachComponent([](Component& c) {

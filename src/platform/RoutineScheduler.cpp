@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-namespace lumora {
+#include "platform/Clock.h"
 
-namespace {
-// Frame times add up in floating point: 12 frames of 1/30 s must reach a
-// 0.4 s wait, even though their sum is a hair below it.
-constexpr double kTimeTolerance = 1e-6;
-}  // namespace
+namespace lumora {
 
 RoutineScheduler::~RoutineScheduler() {
     for (Entry& e : routines_) {
@@ -41,7 +37,7 @@ void RoutineScheduler::ResumeDue(double now) {
         // rate, and a routine whose next wait has also run out by now goes on
         // in this frame. A wait of zero resumes in the next frame.
         while (routines_[i].handle && routines_[i].owner->alive &&
-               routines_[i].resumeAt <= now + kTimeTolerance) {
+               TimeReached(now, routines_[i].resumeAt)) {
             const double dueAt = routines_[i].resumeAt;
             // Resuming may start routines and grow the vector: keep the handle
             // and write the entry back by index.

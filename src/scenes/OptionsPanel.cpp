@@ -88,7 +88,7 @@ void BuildOptions(GameObject& root, Canvas& c) {
         TextLabel& label = ButtonLabel(panel, std::string("ColorMode") + i.name, {i.x, 1050}, {280, 110},
                                        BindingName("Canvas_Options.Button_ColorMode_On_Medium_Off", number),
                                        [&options, number] { options.Button_ColorMode_On_Medium_Off(number); },
-                                       look::kButton, 38);
+                                       look::kButton, 38, false);
         c.*i.label = RefTo(label);
     }
 

@@ -1,5 +1,8 @@
 #include "scenes/PreloadScene.h"
 
+#include "game/state/KeyLoader.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/media/GlowVolume.h"
 #include "scenes/GameData.h"
@@ -8,6 +11,8 @@
 #include "startup/PreloadScene_FirstStart_PrivacyPolicy.h"
 #include "startup/PreloadScene_Loader.h"
 #include "startup/PreloadScene_LumoraController.h"
+#include "ui/common/FrameRate_Controller.h"
+#include "ui/settings/LanguageController.h"
 
 namespace lumora {
 
@@ -34,6 +39,7 @@ void BuildPreloadScene(Scene& scene, const GameData& data) {
 
     GameObject& root = scene.CreateObject("Canvas");
     UiRect::Fill(root);
+    root.AddComponent<FrameRate_Controller>();
     BuildEmblem(root, data);
     TextLabel& createdBy = Label(root, "CreatedBy", {540, 860}, {900, 70}, 44, look::kTextSoft);
 
@@ -62,6 +68,9 @@ void BuildPreloadScene(Scene& scene, const GameData& data) {
 
     auto& language = root.AddChild("Language").AddComponent<LanguageController_PreloadScene>();
     language.itemsLang = data.languages;
+    // Before any language is stored, the first start speaks the device's.
+    const std::string deviceLanguage = KeyLoader::LanguageForSystem(scene.engine().application().SystemLanguage());
+    language.itemLanguage = LanguageController::RecordIndex(deviceLanguage).value_or(0);
     language.text_createdBy = RefTo(createdBy);
     language.text_privacyPolicy = RefTo(link);
     language.text_button_accept = RefTo(accept);

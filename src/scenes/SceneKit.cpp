@@ -37,7 +37,7 @@ TextLabel& Label(GameObject& parent, std::string name, Vec2 centre, Vec2 size, f
 }
 
 TextLabel& ButtonLabel(GameObject& parent, std::string name, Vec2 centre, Vec2 size, std::string binding,
-                       std::function<void()> handler, Rgba background, float fontSize) {
+                       std::function<void()> handler, Rgba background, float fontSize, bool blink) {
     GameObject& object = parent.AddChild(std::move(name));
     Place(object, centre, size);
     auto& plate = object.AddComponent<Image>();
@@ -50,7 +50,7 @@ TextLabel& ButtonLabel(GameObject& parent, std::string name, Vec2 centre, Vec2 s
     auto& button = object.AddComponent<Button>();
     button.target = RefTo<Graphic>(label);
     button.onClick.push_back({std::move(binding), std::move(handler)});
-    AddBlink(label);
+    if (blink) AddBlink(label);
     return label;
 }
 

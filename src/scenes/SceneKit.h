@@ -39,8 +39,11 @@ TextLabel& Label(GameObject& parent, std::string name, Vec2 centre, Vec2 size, f
 
 // A button: a background and a label that is the button's touch target,
 // bound to `handler` under `binding` ("Component.Handler" or with "(ARG)").
+// Its label blinks when pressed, unless `blink` is off: a label whose alpha
+// shows a choice must keep it.
 TextLabel& ButtonLabel(GameObject& parent, std::string name, Vec2 centre, Vec2 size, std::string binding,
-                       std::function<void()> handler, Rgba background = look::kButton, float fontSize = 50);
+                       std::function<void()> handler, Rgba background = look::kButton, float fontSize = 50,
+                       bool blink = true);
 
 // A switch: a touchable, invisible plate bound to `handler`, with room for
 // the labels that show its state (added by the caller as children).

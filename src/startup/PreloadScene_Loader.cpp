@@ -1,6 +1,7 @@
 #include "startup/PreloadScene_Loader.h"
 
 #include "game/state/PrefKeys.h"
+#include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/PrefStore.h"
 
@@ -13,7 +14,7 @@ void PreloadScene_Loader::OnFirstEnable() {
 void PreloadScene_Loader::OnFrame() {
     if (!isLoading) return;
     timer += static_cast<float>(engine().deltaTime());
-    if (timer < timeToLoad) return;
+    if (!TimeReached(timer, timeToLoad)) return;
     isLoading = false;
     LoadGameScene();
 }

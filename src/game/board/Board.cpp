@@ -3,6 +3,7 @@
 #include "game/board/BoardSetup.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
+#include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "ui/screens/Canvas.h"
@@ -23,7 +24,7 @@ void Board::OnFrame() { UpdateHintTimer(); }
 void Board::UpdateHintTimer() {
     if (!Global.isHintTimer) return;
     Global.hintTimer += static_cast<float>(engine().deltaTime());
-    if (Global.hintTimer < Global.hintTimerMax) return;
+    if (!TimeReached(Global.hintTimer, Global.hintTimerMax)) return;
     Global.hintTimer = 0;
     Global.isHintTimer = false;
     if (Global.tileForPossibleMove1) Global.tileForPossibleMove1->isHintTile = true;

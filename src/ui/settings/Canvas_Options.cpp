@@ -26,27 +26,31 @@ void Canvas_Options::Choose(const Ref<TextLabel>& label, bool chosen) const {
     if (label) label->color.a = chosen ? 1.0f : canvas().alphaChanelMin;
 }
 
+// Sound and music share one shape: a flag with On and Off labels, and a
+// volume whose slider is shown while the flag is on.
+void Canvas_Options::SetSwitch(const char* flagKey, bool& flag, const Ref<TextLabel>& on, const Ref<TextLabel>& off,
+                               const Ref<GameObject>& sliderObject, const char* volumeKey, float& volume,
+                               const Ref<Slider>& slider) {
+    const PrefStore& prefs = engine().prefs();
+    flag = prefs.GetInt(flagKey) == 1;
+    Choose(on, flag);
+    Choose(off, !flag);
+    sliderObject->SetShown(flag);
+    volume = prefs.GetFloat(volumeKey);
+    // Setting the slider is what pushes the stored volume to the source.
+    slider->SetValue(volume * kVolumeScale);
+}
+
 void Canvas_Options::SetSound() {
     Canvas& c = canvas();
-    const PrefStore& prefs = engine().prefs();
-    Global.isSound = prefs.GetInt(keys::isSound) == 1;
-    Choose(c.text_soundOn, Global.isSound);
-    Choose(c.text_soundOff, !Global.isSound);
-    c.GO_slider_soundVolume->SetShown(Global.isSound);
-    Global.volumeSound = prefs.GetFloat(keys::volumeSound);
-    // Setting the slider is what pushes the stored volume to the source.
-    c.slider_soundVolume->SetValue(Global.volumeSound * kVolumeScale);
+    SetSwitch(keys::isSound, Global.isSound, c.text_soundOn, c.text_soundOff, c.GO_slider_soundVolume,
+              keys::volumeSound, Global.volumeSound, c.slider_soundVolume);
 }
 
 void Canvas_Options::SetMusic() {
     Canvas& c = canvas();
-    const PrefStore& prefs = engine().prefs();
-    Global.isMusic = prefs.GetInt(keys::isMusic) == 1;
-    Choose(c.text_musicOn, Global.isMusic);
-    Choose(c.text_musicOff, !Global.isMusic);
-    c.GO_slider_musicVolume->SetShown(Global.isMusic);
-    Global.volumeMusic = prefs.GetFloat(keys::volumeMusic);
-    c.slider_musicVolume->SetValue(Global.volumeMusic * kVolumeScale);
+    SetSwitch(keys::isMusic, Global.isMusic, c.text_musicOn, c.text_musicOff, c.GO_slider_musicVolume,
+              keys::volumeMusic, Global.volumeMusic, c.slider_musicVolume);
 }
 
 void Canvas_Options::SetLumora() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/Slider.h"
 #include "platform/widgets/TextLabel.h"
 #include "ui/screens/CanvasControllerBase.h"
 
@@ -34,6 +35,8 @@ public:
 
 private:
     void Choose(const Ref<TextLabel>& label, bool chosen) const;
+    void SetSwitch(const char* flagKey, bool& flag, const Ref<TextLabel>& on, const Ref<TextLabel>& off,
+                   const Ref<GameObject>& sliderObject, const char* volumeKey, float& volume, const Ref<Slider>& slider);
     void StepLanguage(bool left);
 };
 
