@@ -40,10 +40,10 @@ void BuildScreen(Scene& s) {
     UiRect::Row(slider, 300, 100, 40);  // x 40..1040; the knob travels 90..990
     slider.AddComponent<Slider>().maxValue = 10;
     GameObject& view = canvas.AddChild("View");
-    UiRect::Row(view, 1200, 400);  // y 1200..1600
+    UiRect::Row(view, 1200, 400, 100);  // x 100..980, y 1200..1600
     auto& scroll = view.AddComponent<ScrollView>();
-    GameObject& bar = view.AddChild("Bar");
-    UiRect::Box(bar, {1, 0}, {14, 400}, {-7, 200});
+    GameObject& bar = view.AddChild("Bar");  // beside the view: the view clips only its content
+    UiRect::Box(bar, {1, 0}, {14, 400}, {10, 200});
     scroll.scrollbar = RefTo(bar.AddComponent<Scrollbar>());
     scroll.viewHeight = 400;
     scroll.contentHeight = 1000;
@@ -143,9 +143,9 @@ TEST(SdlPointer, AScrollViewsContentFollowsTheFinger) {
 
 TEST(SdlPointer, TheScrollbarsHandleFollowsThePointer) {
     Fixture f;
-    f.Down({1070, 1200});
+    f.Down({990, 1200});
     EXPECT_EQ(f.Events(), (Words{"scroll 1.000000"}));
-    f.Move({1070, 1500});
+    f.Move({990, 1500});
     EXPECT_EQ(f.Events(), (Words{"scroll 0.250000"}));
 }
 

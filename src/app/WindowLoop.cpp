@@ -62,6 +62,8 @@ void WindowLoop::HandleEvent(const SDL_Event& event) {
         case SDL_APP_WILLENTERBACKGROUND: minimized_ = true; break;
         case SDL_APP_DIDENTERFOREGROUND: minimized_ = false; break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        case SDL_RENDER_TARGETS_RESET: platform_.renderer.Invalidate(); break;
+        case SDL_RENDER_DEVICE_RESET: platform_.renderer.ReloadTextures(); break;
         case SDL_KEYDOWN: HandleKey(event.key); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -49,9 +49,9 @@ bool TakesTouches(const GameObject& object, const std::map<const GameObject*, Bu
 
 }  // namespace
 
-bool HitTest::ClipsItsContent(const GameObject& object) {
+const GameObject* HitTest::ClippedContent(const GameObject& object) {
     const auto* view = object.FindComponent<ScrollView>();
-    return view && view->enabled;
+    return view && view->content ? &view->content->gameObject() : nullptr;
 }
 
 ScreenRect HitTest::Intersect(const ScreenRect& a, const ScreenRect& b) {

@@ -28,8 +28,8 @@ public:
     struct Placement {
         ScreenRect rect;
         bool inWorld = false;
-        // What of the screen the object may show on: all of it, or the
-        // rectangle of the scroll view it sits in.
+        // What of the screen the object may show on: all of it, or, for a
+        // scroll view's content, the view's rectangle.
         ScreenRect clip;
     };
 
@@ -68,7 +68,8 @@ private:
     template <class Visit>
     void Walk(GameObject& object, const ScreenRect& parentRect, bool parentIsInterface, const ScreenRect& clip,
               Visit& visit) const;
-    static bool ClipsItsContent(const GameObject& object);
+    // The content object a scroll view on `object` clips, if any.
+    static const GameObject* ClippedContent(const GameObject& object);
     static ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b);
     void Resolve(GameObject& hit, const std::map<const GameObject*, Button*>& buttons, Target& target) const;
 
@@ -93,8 +94,11 @@ void HitTest::Walk(GameObject& object, const ScreenRect& parentRect, bool parent
     // An interface object under a world object is laid out against the screen,
     // as LayoutRect does.
     const ScreenRect& childParent = placement.inWorld ? screenRect_ : placement.rect;
-    const ScreenRect childClip = ClipsItsContent(object) ? Intersect(clip, placement.rect) : clip;
-    for (const auto& child : object.children()) Walk(*child, childParent, !placement.inWorld, childClip, visit);
+    const GameObject* clipped = ClippedContent(object);
+    for (const auto& child : object.children()) {
+        const ScreenRect childClip = child.get() == clipped ? Intersect(clip, placement.rect) : clip;
+        Walk(*child, childParent, !placement.inWorld, childClip, visit);
+    }
 }
 
 }  // namespace lumora

@@ -45,8 +45,15 @@ Rgba Faded(Rgba c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& notice, const SdlAds& ads, Log& log)
-    : renderer_(renderer), notice_(&notice), ads_(&ads), log_(&log), pictures_(renderer, folders.pictures, log),
-      text_(renderer, folders.fonts, log), glow_(renderer) {}
+    : renderer_(renderer), folders_(std::move(folders)), notice_(&notice), ads_(&ads), log_(&log),
+      pictures_(renderer, folders_.pictures, log), text_(renderer, folders_.fonts, log), glow_(renderer) {}
+
+void SdlRenderer::ReloadTextures() {
+    pictures_ = SdlPictures(renderer_, folders_.pictures, *log_);
+    text_ = SdlText(renderer_, folders_.fonts, *log_);
+    glow_ = SdlGlow(renderer_);
+    Invalidate();
+}
 
 float SdlRenderer::GlowWeight(Scene& scene) {
     float weight = 0;

@@ -37,6 +37,9 @@ public:
 
     // The next frame is drawn even if nothing changed (a resize, an expose).
     void Invalidate() { lastSignature_.reset(); }
+    // The graphics device was lost (it happens on phones): every texture is
+    // made again from its source.
+    void ReloadTextures();
     // Saves the next frame drawn as a PNG picture; the result is reported
     // by captured() once it is written.
     void CaptureNextFrame(std::filesystem::path file);
@@ -55,6 +58,7 @@ private:
     static float GlowWeight(Scene& scene);
 
     SDL_Renderer* renderer_;
+    Folders folders_;
     SdlNotice* notice_;
     const SdlAds* ads_;
     Log* log_;
