@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <string>
+
 namespace lumora {
 
 SdlSession::SdlSession() {
@@ -16,6 +18,13 @@ SdlSession::SdlSession() {
     video_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!video_) {
         error_ = SDL_GetError();
+        return;
+    }
+    // With no display SDL falls back to a driver that shows nothing; a
+    // window nobody can see is no window, unless that driver was asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error_ = "no display to show it on";
         return;
     }
     fonts_ = TTF_Init() == 0;
