@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/HitTest.h"
 #include "platform/Log.h"
 #include "platform/media/GlowVolume.h"
 #include "platform/sdl/SdlAds.h"
@@ -59,7 +60,7 @@ float SdlRenderer::GlowWeight(Scene& scene) {
     float weight = 0;
     bool found = false;
     scene.ForEachComponent([&](Component& c) {
-        auto* volume = dynamic_cast<GlowVolume*>(&c);
+        auto* volume = HitTest::As<GlowVolume>(c);
         if (found || !volume || !volume->IsActive()) return;
         found = true;
         weight = volume->isGlobal ? std::clamp(volume->weight, 0.0f, 1.0f) : 0;

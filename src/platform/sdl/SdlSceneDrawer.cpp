@@ -68,7 +68,7 @@ SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pic
     : scene_(&scene), screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
       now_(scene.engine().time()) {
     scene.ForEachComponent([&](Component& c) {
-        auto* view = dynamic_cast<ScrollView*>(&c);
+        auto* view = HitTest::As<ScrollView>(c);
         if (!view || !view->scrollbar || view->contentHeight <= 0) return;
         handleLengths_[view->scrollbar.get()] = std::clamp(view->viewHeight / view->contentHeight, 0.1f, 1.0f);
     });
@@ -95,13 +95,13 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
         const bool control = glowSource_ && !at.inWorld;
         for (const auto& c : object.components()) {
             if (!c->enabled) continue;
-            if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) DrawSprite(painter, *sprite, at);
-            else if (auto* image = dynamic_cast<const Image*>(c.get())) DrawImage(painter, *image, at);
-            else if (auto* burst = dynamic_cast<const ParticleEffect*>(c.get())) DrawBurst(painter, *burst, at.rect);
+            if (auto* sprite = HitTest::As<SpriteRenderer>(*c)) DrawSprite(painter, *sprite, at);
+            else if (auto* image = HitTest::As<Image>(*c)) DrawImage(painter, *image, at);
+            else if (auto* burst = HitTest::As<ParticleEffect>(*c)) DrawBurst(painter, *burst, at.rect);
             else if (control) continue;
-            else if (auto* label = dynamic_cast<const TextLabel*>(c.get())) DrawLabel(painter, *label, at);
-            else if (auto* slider = dynamic_cast<const Slider*>(c.get())) DrawSlider(painter, *slider, at.rect);
-            else if (auto* bar = dynamic_cast<const Scrollbar*>(c.get())) DrawScrollbar(painter, *bar, at.rect);
+            else if (auto* label = HitTest::As<TextLabel>(*c)) DrawLabel(painter, *label, at);
+            else if (auto* slider = HitTest::As<Slider>(*c)) DrawSlider(painter, *slider, at.rect);
+            else if (auto* bar = HitTest::As<Scrollbar>(*c)) DrawScrollbar(painter, *bar, at.rect);
         }
     });
 }
@@ -112,27 +112,27 @@ std::uint64_t SdlSceneDrawer::Signature() const {
         for (const auto& c : object.components()) {
             if (!c->enabled) continue;
             const Component* component = c.get();
-            if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component)) {
+            if (auto* sprite = HitTest::As<SpriteRenderer>(*component)) {
                 if (!sprite->visible) continue;
                 h.Add(sprite->color);
                 h.Add(std::string_view(sprite->sprite.name));
-            } else if (auto* graphic = dynamic_cast<const Graphic*>(component)) {
+            } else if (auto* graphic = HitTest::As<Graphic>(*component)) {
                 if (!Drawn(*graphic)) continue;
                 h.Add(graphic->color);
-                if (auto* image = dynamic_cast<const Image*>(component)) h.Add(std::string_view(image->sprite));
-                if (auto* label = dynamic_cast<const TextLabel*>(component)) {
+                if (auto* image = HitTest::As<Image>(*component)) h.Add(std::string_view(image->sprite));
+                if (auto* label = HitTest::As<TextLabel>(*component)) {
                     h.Add(std::string_view(label->text));
                     h.Add(label->fontSize);
                     h.Add(label->align);
                     h.Add(label->bold);
                 }
-            } else if (auto* slider = dynamic_cast<const Slider*>(component)) {
+            } else if (auto* slider = HitTest::As<Slider>(*component)) {
                 h.Add(slider->value());
                 h.Add(slider->minValue);
                 h.Add(slider->maxValue);
-            } else if (auto* bar = dynamic_cast<const Scrollbar*>(component)) {
+            } else if (auto* bar = HitTest::As<Scrollbar>(*component)) {
                 h.Add(bar->value());
-            } else if (auto* burst = dynamic_cast<const ParticleEffect*>(component)) {
+            } else if (auto* burst = HitTest::As<ParticleEffect>(*component)) {
                 const double age = now_ - burst->startedAt();
                 if (!ParticleBurst::IsRunning(age, burst->duration)) continue;
                 h.Add(age);
