@@ -32,10 +32,15 @@ constexpr float kTrackThickness = 0.32f;  // of the slider's height
 constexpr float kKnobSize = 0.86f;        // of the slider's height
 constexpr float kScrollHandleLength = 0.22f;
 constexpr float kPanelCorner = 26;  // reference pixels
+constexpr float kHaloSize = 3.2f;   // a spark's soft halo, in core sizes
+constexpr float kSparkWhite = 0.45f;
 
 bool Drawn(const Graphic& g) { return g.enabled && g.enabledGraphic && g.color.a > 0; }
 
 Rgba WithAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+// A spark's core is its colour gone part of the way to white, as hot light looks.
+Rgba Whitened(Rgba c) { return {c.r + (1 - c.r) * kSparkWhite, c.g + (1 - c.g) * kSparkWhite, c.b + (1 - c.b) * kSparkWhite, c.a}; }
 
 // Squared colours keep the bright parts of the glow's source and let the
 // dim ones fall away, as a bloom's threshold would.
@@ -219,12 +224,15 @@ void SdlSceneDrawer::DrawBurst(const SdlPainter& painter, const ParticleEffect& 
     const float cell = std::min(rect.width, rect.height);
     const float cx = rect.x + rect.width / 2;
     const float cy = rect.y + rect.height / 2;
+    const Rgba color = Shine(effect.startColor);
+    const Rgba core = Shine(Whitened(effect.startColor));
     for (int i = 0; i < ParticleBurst::kCount; ++i) {
         const ParticleBurst::Particle p = ParticleBurst::At(i, effect.playCount(), age, effect.duration);
+        const Vec2 at{cx + p.offset.x * cell, cy + p.offset.y * cell};
+        const float halo = p.size * cell * kHaloSize;
         const float size = p.size * cell;
-        painter.Fill(pictures_->SoftDot(),
-                     {cx + p.offset.x * cell - size / 2, cy + p.offset.y * cell - size / 2, size, size},
-                     WithAlpha(Shine(effect.startColor), p.alpha));
+        painter.Fill(pictures_->SoftDot(), {at.x - halo / 2, at.y - halo / 2, halo, halo}, WithAlpha(color, p.alpha));
+        painter.Fill(pictures_->Disc(), {at.x - size / 2, at.y - size / 2, size, size}, WithAlpha(core, p.alpha));
     }
 }
 
