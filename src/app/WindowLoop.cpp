@@ -117,6 +117,7 @@ Vec2 WindowLoop::ToReference(int x, int y) const {
 }
 
 void WindowLoop::UpdatePause() {
+    platform_.renderer.SetHidden(minimized_);
     const bool away = !focused_ || minimized_;
     if (away == paused_) return;
     paused_ = away;

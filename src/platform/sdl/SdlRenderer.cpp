@@ -83,6 +83,8 @@ std::uint64_t SdlRenderer::FrameSignature(std::uint64_t sceneSignature, float gl
 }
 
 void SdlRenderer::Draw(Scene& scene) {
+    presentedLast_ = false;
+    if (hidden_) return;
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -91,7 +93,6 @@ void SdlRenderer::Draw(Scene& scene) {
     const float notice = notice_->Opacity(scene.engine().time());
     SdlSceneDrawer drawer(scene, scene.engine().screen(), pictures_, text_);
     const std::uint64_t signature = FrameSignature(drawer.Signature(), glow, notice);
-    presentedLast_ = false;
     if (!captureFile_ && lastSignature_ == signature) return;
     DrawFrame(drawer, scene.engine().screen(), glow, notice);
     if (captureFile_) SaveCapture();
