@@ -39,9 +39,7 @@ struct BenchScreen {
         : engine(platform.services(), 42),
           surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
           sdl(SDL_CreateSoftwareRenderer(surface.get())),
-          renderer(sdl.get(),
-                   {std::filesystem::path(LUMORA_GENERATED_DIR) / "pictures", std::filesystem::path(LUMORA_DATA_DIR) / "fonts"},
-                   notice, ads, log) {
+          renderer(sdl.get(), {LUMORA_GENERATED_DIR "/pictures", LUMORA_DATA_DIR "/fonts"}, notice, ads, log) {
         std::vector<std::string> errors;
         data = *GameData::Load(LUMORA_DATA_DIR, errors);
         Global = GlobalState{};

@@ -15,7 +15,9 @@ namespace {
 // clock and routines going without spending the battery.
 constexpr int kMinimisedWaitMs = 100;
 
-double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 }  // namespace
 
 WindowLoop::WindowLoop(Engine& engine, SdlWindow& window, SdlPlatform& platform, const WindowedOptions& options)

@@ -15,7 +15,8 @@ constexpr float kEndSize = 0.25f;  // of the start size
 
 // A well-mixed number in 0..1 for a particle of a burst.
 float Jitter(int index, int burst, std::uint32_t salt) {
-    std::uint32_t h = static_cast<std::uint32_t>(index) * 0x9E3779B9u ^ static_cast<std::uint32_t>(burst) * 0x85EBCA6Bu ^ salt;
+    std::uint32_t h = static_cast<std::uint32_t>(index) * 0x9E3779B9u;
+    h ^= static_cast<std::uint32_t>(burst) * 0x85EBCA6Bu ^ salt;
     h ^= h >> 16;
     h *= 0x7FEB352Du;
     h ^= h >> 15;

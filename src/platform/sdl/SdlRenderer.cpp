@@ -176,9 +176,9 @@ void SdlRenderer::SaveCapture() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
-    const bool ok = surface &&
-                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+    const auto format = SDL_PIXELFORMAT_RGB24;
+    SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, format));
+    const bool ok = surface && SDL_RenderReadPixels(renderer_, nullptr, format, surface->pixels, surface->pitch) == 0 &&
                     IMG_SavePNG(surface.get(), file.string().c_str()) == 0;
     if (!ok) log_->Warning("RENDER", file.string() + ": " + SDL_GetError());
     captured_ = ok;

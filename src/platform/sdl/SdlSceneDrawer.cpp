@@ -40,7 +40,9 @@ bool Drawn(const Graphic& g) { return g.enabled && g.enabledGraphic && g.color.a
 Rgba WithAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 // A spark's core is its colour gone part of the way to white, as hot light looks.
-Rgba Whitened(Rgba c) { return {c.r + (1 - c.r) * kSparkWhite, c.g + (1 - c.g) * kSparkWhite, c.b + (1 - c.b) * kSparkWhite, c.a}; }
+Rgba Whitened(Rgba c) {
+    return {c.r + (1 - c.r) * kSparkWhite, c.g + (1 - c.g) * kSparkWhite, c.b + (1 - c.b) * kSparkWhite, c.a};
+}
 
 // Squared colours keep the bright parts of the glow's source and let the
 // dim ones fall away, as a bloom's threshold would.
@@ -70,7 +72,7 @@ private:
 }  // namespace
 
 SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text)
-    : scene_(&scene), screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
+    : screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
       now_(scene.engine().time()) {
     scene.ForEachComponent([&](Component& c) {
         auto* view = HitTest::As<ScrollView>(c);
@@ -156,7 +158,8 @@ Rgba SdlSceneDrawer::Shine(Rgba color) const { return glowSource_ ? Squared(colo
 void SdlSceneDrawer::DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite,
                                 const HitTest::Placement& at) {
     if (!sprite.visible || sprite.color.a <= 0) return;
-    const SdlPicture picture = sprite.sprite.name.empty() ? pictures_->RoundedSquare() : pictures_->Get(sprite.sprite.name);
+    const std::string& name = sprite.sprite.name;
+    const SdlPicture picture = name.empty() ? pictures_->RoundedSquare() : pictures_->Get(name);
     painter.Picture(picture, at.rect, Shine(sprite.color));
 }
 
