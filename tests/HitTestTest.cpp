@@ -80,9 +80,10 @@ void BuildScreen(Scene& s) {
 }
 
 std::string NameOf(const HitTest::Target& target) {
-    if (target.button) return "button:" + target.button->gameObject().name() + (target.image ? "/" + target.image->gameObject().name() : "");
+    const std::string image = target.image ? target.image->gameObject().name() : "";
+    if (target.button) return "button:" + target.button->gameObject().name() + (target.image ? "/" + image : "");
     if (target.slider) return "slider:" + target.slider->gameObject().name();
-    if (target.image) return target.image->gameObject().name();
+    if (target.image) return image;
     return "";
 }
 

@@ -74,8 +74,9 @@ struct Fixture {
             std::visit(
                 [&](const auto& e) {
                     using E = std::decay_t<decltype(e)>;
-                    if constexpr (std::is_same_v<E, TouchEvent>) words.push_back("touch " + e.target->gameObject().name());
-                    if constexpr (std::is_same_v<E, PressEvent>) words.push_back("press " + e.target->gameObject().name());
+                    const auto name = [&] { return e.target ? e.target->gameObject().name() : std::string("gone"); };
+                    if constexpr (std::is_same_v<E, TouchEvent>) words.push_back("touch " + name());
+                    if constexpr (std::is_same_v<E, PressEvent>) words.push_back("press " + name());
                     if constexpr (std::is_same_v<E, SlideEvent>) words.push_back("slide " + std::to_string(e.value));
                     if constexpr (std::is_same_v<E, ScrollEvent>) words.push_back("scroll " + std::to_string(e.value));
                 },

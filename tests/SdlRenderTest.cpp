@@ -252,7 +252,9 @@ TEST(SdlRenderer, AMissingPictureIsARoundedSquareAndLoggedOnce) {
     tile->localPosition = {0.25f, 0};
     screen.drawer->Draw(world.scene());
     int warnings = 0;
-    for (const std::string& line : screen.log.lines()) warnings += line.starts_with("RENDER: ") && line.find("no_such_picture.png") != std::string::npos;
+    for (const std::string& line : screen.log.lines()) {
+        warnings += line.starts_with("RENDER: ") && line.find("no_such_picture.png") != std::string::npos;
+    }
     EXPECT_EQ(warnings, 1);
 }
 

@@ -67,7 +67,8 @@ public:
         }
         if (glow && glowLabel) {
             const int percent = static_cast<int>(std::lround(glow->weight * 100));
-            glowLabel->text = glow->isGlobal ? "Сяйво · Glow " + std::to_string(percent) + "%" : "Сяйво вимкнено · Glow off";
+            glowLabel->text =
+                glow->isGlobal ? "Сяйво · Glow " + std::to_string(percent) + "%" : "Сяйво вимкнено · Glow off";
         }
     }
 
@@ -174,7 +175,9 @@ void BuildInterface(Engine& engine, Scene& scene, DemoShow& show, GlowVolume& gl
         const auto chooser = bridge->CallStaticMethod("android.content.Intent", "createChooser",
                                                       {intent, std::string("Share")});
         const auto activity = bridge->GetStaticField("com.unity3d.player.UnityPlayer", "currentActivity");
-        if (const auto* a = std::get_if<AndroidBridge::Object>(&activity)) bridge->CallMethod(*a, "startActivity", {chooser});
+        if (const auto* a = std::get_if<AndroidBridge::Object>(&activity)) {
+            bridge->CallMethod(*a, "startActivity", {chooser});
+        }
     }});
 }
 

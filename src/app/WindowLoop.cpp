@@ -15,7 +15,9 @@ namespace {
 // clock and routines going without spending the battery.
 constexpr int kMinimisedWaitMs = 100;
 
-double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 }  // namespace
 
 WindowLoop::WindowLoop(Engine& engine, SdlWindow& window, SdlPlatform& platform, const WindowedOptions& options)
@@ -117,6 +119,7 @@ Vec2 WindowLoop::ToReference(int x, int y) const {
 }
 
 void WindowLoop::UpdatePause() {
+    platform_.renderer.SetHidden(minimized_);
     const bool away = !focused_ || minimized_;
     if (away == paused_) return;
     paused_ = away;

@@ -21,7 +21,7 @@ const Camera* ActiveCamera(Scene& scene) {
     const Camera* found = nullptr;
     scene.ForEachComponent([&](Component& c) {
         if (found) return;
-        if (auto* camera = dynamic_cast<Camera*>(&c); camera && camera->IsActive()) found = camera;
+        if (auto* camera = HitTest::As<Camera>(c); camera && camera->IsActive()) found = camera;
     });
     return found;
 }
@@ -31,7 +31,7 @@ const Camera* ActiveCamera(Scene& scene) {
 std::map<const GameObject*, Button*> ButtonsByTarget(Scene& scene) {
     std::map<const GameObject*, Button*> buttons;
     scene.ForEachComponent([&](Component& c) {
-        if (auto* button = dynamic_cast<Button*>(&c); button && button->target) {
+        if (auto* button = const_cast<Button*>(HitTest::As<Button>(c)); button && button->target) {
             buttons.emplace(&button->target->gameObject(), button);
         }
     });
@@ -39,10 +39,10 @@ std::map<const GameObject*, Button*> ButtonsByTarget(Scene& scene) {
 }
 
 bool TakesTouches(const GameObject& object, const std::map<const GameObject*, Button*>& buttons) {
-    if (const auto* image = object.FindComponent<Image>(); image && image->CanBeTouched()) return true;
-    if (const auto* slider = object.FindComponent<Slider>(); slider && slider->CanBeDragged()) return true;
-    if (const auto* bar = object.FindComponent<Scrollbar>(); bar && bar->CanBeDragged()) return true;
-    if (const auto* view = object.FindComponent<ScrollView>(); view && view->IsActive() && view->scrollbar) return true;
+    if (const auto* image = HitTest::Find<Image>(object); image && image->CanBeTouched()) return true;
+    if (const auto* slider = HitTest::Find<Slider>(object); slider && slider->CanBeDragged()) return true;
+    if (const auto* bar = HitTest::Find<Scrollbar>(object); bar && bar->CanBeDragged()) return true;
+    if (const auto* view = HitTest::Find<ScrollView>(object); view && view->IsActive() && view->scrollbar) return true;
     const auto it = buttons.find(&object);
     return it != buttons.end() && it->second->CanBePressed();
 }
@@ -50,7 +50,7 @@ bool TakesTouches(const GameObject& object, const std::map<const GameObject*, Bu
 }  // namespace
 
 const GameObject* HitTest::ClippedContent(const GameObject& object) {
-    const auto* view = object.FindComponent<ScrollView>();
+    const auto* view = Find<ScrollView>(object);
     return view && view->content ? &view->content->gameObject() : nullptr;
 }
 
@@ -77,7 +77,7 @@ Vec2 HitTest::ToScreen(Vec2 world) const {
 
 HitTest::Placement HitTest::Place(const GameObject& object, const ScreenRect& parentRect,
                                   bool parentIsInterface) const {
-    const UiRect* rect = object.FindComponent<UiRect>();
+    const UiRect* rect = Find<UiRect>(object);
     if (rect) return {rect->Place(parentRect), false, screenRect_};
     if (parentIsInterface) return {parentRect, false, screenRect_};
     const Vec2 centre = ToScreen(object.WorldPosition());

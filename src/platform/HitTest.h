@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/Engine.h"
 #include "platform/Ref.h"
@@ -60,6 +62,15 @@ public:
     // The topmost target (last in draw order) under `point`.
     Target At(Vec2 point) const;
 
+    // The component as a T, or null: a dynamic_cast whose answer is kept per
+    // component type, since the renderer asks it of every component on the
+    // screen every frame and a failing dynamic_cast compares type names.
+    template <class T>
+    static const T* As(const Component& component);
+    // The first component of type T on the object, or null (FindComponent, cheaper).
+    template <class T>
+    static T* Find(const GameObject& object);
+
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     Vec2 ToScreen(Vec2 world) const;
     Placement Place(const GameObject& object, const ScreenRect& parentRect, bool parentIsInterface) const;
@@ -78,6 +89,24 @@ private:
     Vec2 cameraAt_;
     float pixelsPerUnit_ = 1;
 };
+
+template <class T>
+const T* HitTest::As(const Component& component) {
+    // Keyed by the type's descriptor: two descriptors of one type (across
+    // shared libraries) only cost a second entry, never a wrong answer.
+    thread_local std::unordered_map<const std::type_info*, bool> isA;
+    const auto [it, added] = isA.try_emplace(&typeid(component), false);
+    if (added) it->second = dynamic_cast<const T*>(&component) != nullptr;
+    return it->second ? static_cast<const T*>(&component) : nullptr;
+}
+
+template <class T>
+T* HitTest::Find(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (const T* found = As<T>(*c)) return const_cast<T*>(found);
+    }
+    return nullptr;
+}
 
 template <class Visit>
 void HitTest::ForEachShown(Visit&& visit) const {

@@ -11,8 +11,9 @@ namespace lumora {
 struct ParticleBurst {
     static constexpr int kCount = 20;
 
-    // Offset from the effect's centre and size, both in cells (the side of
-    // the effect's box), y down; alpha multiplies the start colour's.
+    // Offset from the effect's centre and size of the particle's bright
+    // core, both in cells (the side of the effect's box), y down; alpha
+    // multiplies the start colour's.
     struct Particle {
         Vec2 offset;
         float size = 0;

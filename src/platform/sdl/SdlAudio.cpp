@@ -69,7 +69,10 @@ SdlAudio::Channel* SdlAudio::Find(int channel) {
                                                                          : nullptr;
 }
 
-const SdlAudio::Channel* SdlAudio::Find(int channel) const { return const_cast<SdlAudio*>(this)->Find(channel); }
+const SdlAudio::Channel* SdlAudio::Find(int channel) const {
+    return channel >= 0 && channel < static_cast<int>(channels_.size()) ? &channels_[static_cast<std::size_t>(channel)]
+                                                                         : nullptr;
+}
 
 std::filesystem::path SdlAudio::FileOf(const std::string& name) const {
     const std::filesystem::path sound = folder_ / "sounds" / (name + ".wav");

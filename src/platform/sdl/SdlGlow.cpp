@@ -48,7 +48,8 @@ bool SdlGlow::Prepare(int width, int height) {
 void SdlGlow::Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)[5]) {
     SDL_SetRenderTarget(renderer_, into);
     ClearOpaqueBlack(renderer_);
-    const auto strength = static_cast<Uint8>(std::min(255.0f, std::round(255 * kPassGain / static_cast<float>(std::size(taps)))));
+    const float share = kPassGain / static_cast<float>(std::size(taps));
+    const auto strength = static_cast<Uint8>(std::min(255.0f, std::round(255 * share)));
     Modulate(from, SDL_BLENDMODE_ADD, strength);
     for (const SDL_Point& tap : taps) {
         const SDL_Rect at{tap.x, tap.y, width_, height_};

@@ -18,7 +18,8 @@ PrefStore OpenPrefs(const std::filesystem::path& file, Log& log) {
 std::filesystem::path SdlPlatform::DefaultPrefsFile(Log& log) {
     char* folder = SDL_GetPrefPath("Lumora", "Quorbit");
     if (!folder) {
-        log.Warning("PREFS", std::string("no folder for the preferences (") + SDL_GetError() + "); keeping them in memory");
+        log.Warning("PREFS",
+                    std::string("no folder for the preferences (") + SDL_GetError() + "); keeping them in memory");
         return {};
     }
     std::filesystem::path file = std::filesystem::path(folder) / "prefs.store";

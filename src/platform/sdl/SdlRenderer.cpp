@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/HitTest.h"
 #include "platform/Log.h"
 #include "platform/media/GlowVolume.h"
 #include "platform/sdl/SdlAds.h"
@@ -59,7 +60,7 @@ float SdlRenderer::GlowWeight(Scene& scene) {
     float weight = 0;
     bool found = false;
     scene.ForEachComponent([&](Component& c) {
-        auto* volume = dynamic_cast<GlowVolume*>(&c);
+        auto* volume = HitTest::As<GlowVolume>(c);
         if (found || !volume || !volume->IsActive()) return;
         found = true;
         weight = volume->isGlobal ? std::clamp(volume->weight, 0.0f, 1.0f) : 0;
@@ -82,6 +83,8 @@ std::uint64_t SdlRenderer::FrameSignature(std::uint64_t sceneSignature, float gl
 }
 
 void SdlRenderer::Draw(Scene& scene) {
+    presentedLast_ = false;
+    if (hidden_) return;
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -90,7 +93,6 @@ void SdlRenderer::Draw(Scene& scene) {
     const float notice = notice_->Opacity(scene.engine().time());
     SdlSceneDrawer drawer(scene, scene.engine().screen(), pictures_, text_);
     const std::uint64_t signature = FrameSignature(drawer.Signature(), glow, notice);
-    presentedLast_ = false;
     if (!captureFile_ && lastSignature_ == signature) return;
     DrawFrame(drawer, scene.engine().screen(), glow, notice);
     if (captureFile_) SaveCapture();
@@ -174,9 +176,9 @@ void SdlRenderer::SaveCapture() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
-    const bool ok = surface &&
-                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+    const auto format = SDL_PIXELFORMAT_RGB24;
+    SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, format));
+    const bool ok = surface && SDL_RenderReadPixels(renderer_, nullptr, format, surface->pixels, surface->pitch) == 0 &&
                     IMG_SavePNG(surface.get(), file.string().c_str()) == 0;
     if (!ok) log_->Warning("RENDER", file.string() + ": " + SDL_GetError());
     captured_ = ok;

@@ -37,6 +37,12 @@ public:
 
     // The next frame is drawn even if nothing changed (a resize, an expose).
     void Invalidate() { lastSignature_.reset(); }
+    // While the window cannot be seen (minimised, or the app in the
+    // background on a phone, where drawing is not allowed) nothing is drawn.
+    void SetHidden(bool hidden) {
+        if (hidden != hidden_) Invalidate();
+        hidden_ = hidden;
+    }
     // The graphics device was lost (it happens on phones): every texture is
     // made again from its source.
     void ReloadTextures();
@@ -70,6 +76,7 @@ private:
     std::optional<std::filesystem::path> captureFile_;
     std::optional<bool> captured_;
     bool presentedLast_ = false;
+    bool hidden_ = false;
     std::uint64_t framesPresented_ = 0;
 };
 

@@ -32,10 +32,17 @@ constexpr float kTrackThickness = 0.32f;  // of the slider's height
 constexpr float kKnobSize = 0.86f;        // of the slider's height
 constexpr float kScrollHandleLength = 0.22f;
 constexpr float kPanelCorner = 26;  // reference pixels
+constexpr float kHaloSize = 3.2f;   // a spark's soft halo, in core sizes
+constexpr float kSparkWhite = 0.45f;
 
 bool Drawn(const Graphic& g) { return g.enabled && g.enabledGraphic && g.color.a > 0; }
 
 Rgba WithAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+// A spark's core is its colour gone part of the way to white, as hot light looks.
+Rgba Whitened(Rgba c) {
+    return {c.r + (1 - c.r) * kSparkWhite, c.g + (1 - c.g) * kSparkWhite, c.b + (1 - c.b) * kSparkWhite, c.a};
+}
 
 // Squared colours keep the bright parts of the glow's source and let the
 // dim ones fall away, as a bloom's threshold would.
@@ -65,10 +72,10 @@ private:
 }  // namespace
 
 SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text)
-    : scene_(&scene), screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
+    : screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
       now_(scene.engine().time()) {
     scene.ForEachComponent([&](Component& c) {
-        auto* view = dynamic_cast<ScrollView*>(&c);
+        auto* view = HitTest::As<ScrollView>(c);
         if (!view || !view->scrollbar || view->contentHeight <= 0) return;
         handleLengths_[view->scrollbar.get()] = std::clamp(view->viewHeight / view->contentHeight, 0.1f, 1.0f);
     });
@@ -95,13 +102,13 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
         const bool control = glowSource_ && !at.inWorld;
         for (const auto& c : object.components()) {
             if (!c->enabled) continue;
-            if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) DrawSprite(painter, *sprite, at);
-            else if (auto* image = dynamic_cast<const Image*>(c.get())) DrawImage(painter, *image, at);
-            else if (auto* burst = dynamic_cast<const ParticleEffect*>(c.get())) DrawBurst(painter, *burst, at.rect);
+            if (auto* sprite = HitTest::As<SpriteRenderer>(*c)) DrawSprite(painter, *sprite, at);
+            else if (auto* image = HitTest::As<Image>(*c)) DrawImage(painter, *image, at);
+            else if (auto* burst = HitTest::As<ParticleEffect>(*c)) DrawBurst(painter, *burst, at.rect);
             else if (control) continue;
-            else if (auto* label = dynamic_cast<const TextLabel*>(c.get())) DrawLabel(painter, *label, at);
-            else if (auto* slider = dynamic_cast<const Slider*>(c.get())) DrawSlider(painter, *slider, at.rect);
-            else if (auto* bar = dynamic_cast<const Scrollbar*>(c.get())) DrawScrollbar(painter, *bar, at.rect);
+            else if (auto* label = HitTest::As<TextLabel>(*c)) DrawLabel(painter, *label, at);
+            else if (auto* slider = HitTest::As<Slider>(*c)) DrawSlider(painter, *slider, at.rect);
+            else if (auto* bar = HitTest::As<Scrollbar>(*c)) DrawScrollbar(painter, *bar, at.rect);
         }
     });
 }
@@ -112,27 +119,27 @@ std::uint64_t SdlSceneDrawer::Signature() const {
         for (const auto& c : object.components()) {
             if (!c->enabled) continue;
             const Component* component = c.get();
-            if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component)) {
+            if (auto* sprite = HitTest::As<SpriteRenderer>(*component)) {
                 if (!sprite->visible) continue;
                 h.Add(sprite->color);
                 h.Add(std::string_view(sprite->sprite.name));
-            } else if (auto* graphic = dynamic_cast<const Graphic*>(component)) {
+            } else if (auto* graphic = HitTest::As<Graphic>(*component)) {
                 if (!Drawn(*graphic)) continue;
                 h.Add(graphic->color);
-                if (auto* image = dynamic_cast<const Image*>(component)) h.Add(std::string_view(image->sprite));
-                if (auto* label = dynamic_cast<const TextLabel*>(component)) {
+                if (auto* image = HitTest::As<Image>(*component)) h.Add(std::string_view(image->sprite));
+                if (auto* label = HitTest::As<TextLabel>(*component)) {
                     h.Add(std::string_view(label->text));
                     h.Add(label->fontSize);
                     h.Add(label->align);
                     h.Add(label->bold);
                 }
-            } else if (auto* slider = dynamic_cast<const Slider*>(component)) {
+            } else if (auto* slider = HitTest::As<Slider>(*component)) {
                 h.Add(slider->value());
                 h.Add(slider->minValue);
                 h.Add(slider->maxValue);
-            } else if (auto* bar = dynamic_cast<const Scrollbar*>(component)) {
+            } else if (auto* bar = HitTest::As<Scrollbar>(*component)) {
                 h.Add(bar->value());
-            } else if (auto* burst = dynamic_cast<const ParticleEffect*>(component)) {
+            } else if (auto* burst = HitTest::As<ParticleEffect>(*component)) {
                 const double age = now_ - burst->startedAt();
                 if (!ParticleBurst::IsRunning(age, burst->duration)) continue;
                 h.Add(age);
@@ -151,7 +158,8 @@ Rgba SdlSceneDrawer::Shine(Rgba color) const { return glowSource_ ? Squared(colo
 void SdlSceneDrawer::DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite,
                                 const HitTest::Placement& at) {
     if (!sprite.visible || sprite.color.a <= 0) return;
-    const SdlPicture picture = sprite.sprite.name.empty() ? pictures_->RoundedSquare() : pictures_->Get(sprite.sprite.name);
+    const std::string& name = sprite.sprite.name;
+    const SdlPicture picture = name.empty() ? pictures_->RoundedSquare() : pictures_->Get(name);
     painter.Picture(picture, at.rect, Shine(sprite.color));
 }
 
@@ -219,12 +227,15 @@ void SdlSceneDrawer::DrawBurst(const SdlPainter& painter, const ParticleEffect& 
     const float cell = std::min(rect.width, rect.height);
     const float cx = rect.x + rect.width / 2;
     const float cy = rect.y + rect.height / 2;
+    const Rgba color = Shine(effect.startColor);
+    const Rgba core = Shine(Whitened(effect.startColor));
     for (int i = 0; i < ParticleBurst::kCount; ++i) {
         const ParticleBurst::Particle p = ParticleBurst::At(i, effect.playCount(), age, effect.duration);
+        const Vec2 at{cx + p.offset.x * cell, cy + p.offset.y * cell};
+        const float halo = p.size * cell * kHaloSize;
         const float size = p.size * cell;
-        painter.Fill(pictures_->SoftDot(),
-                     {cx + p.offset.x * cell - size / 2, cy + p.offset.y * cell - size / 2, size, size},
-                     WithAlpha(Shine(effect.startColor), p.alpha));
+        painter.Fill(pictures_->SoftDot(), {at.x - halo / 2, at.y - halo / 2, halo, halo}, WithAlpha(color, p.alpha));
+        painter.Fill(pictures_->Disc(), {at.x - size / 2, at.y - size / 2, size, size}, WithAlpha(core, p.alpha));
     }
 }
 

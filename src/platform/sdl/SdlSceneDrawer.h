@@ -45,7 +45,6 @@ private:
     void Bar(const SdlPainter& painter, const ScreenRect& rect, Rgba color);
     Rgba Shine(Rgba color) const;
 
-    Scene* scene_;
     ScreenSize screen_;
     HitTest space_;
     SdlPictures* pictures_;

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <string>
+
 namespace lumora {
 
 SdlSession::SdlSession() {
@@ -13,9 +15,20 @@ SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The game is laid out for portrait; Windows draws it at the display's
+    // real pixels rather than blurring a scaled-up window.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     video_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!video_) {
         error_ = SDL_GetError();
+        return;
+    }
+    // With no display SDL falls back to a driver that shows nothing; a
+    // window nobody can see is no window, unless that driver was asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error_ = "no display to show it on";
         return;
     }
     fonts_ = TTF_Init() == 0;

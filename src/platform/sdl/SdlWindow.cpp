@@ -40,8 +40,14 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& icon) {
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
     const SDL_Point size = options.width > 0 && options.height > 0 ? SDL_Point{options.width, options.height}
                                                                     : DefaultSize();
-    SdlHandle<SDL_Window> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                  size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+#ifdef __ANDROID__
+    // A phone gives the game its whole screen.
+    const Uint32 flags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+    SdlHandle<SDL_Window> window(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (!window) {
         error = SDL_GetError();
         return nullptr;
@@ -50,7 +56,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SdlHandle<SDL_Renderer> renderer;
     if (!options.software) {
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+        const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync;
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, accelerated));
     }
     if (!renderer) {
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
