@@ -16,10 +16,25 @@ std::optional<GameData> GameData::Load(const std::filesystem::path& folder, std:
     return GameData{std::move(*game), std::move(*app), std::move(*languages)};
 }
 
+namespace {
+// An installed game keeps its data and its generated pictures and sounds
+// together in ../share/lumora beside the program.
+std::optional<std::filesystem::path> InstalledFolder() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::nullopt;
+    const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "lumora";
+    if (!std::filesystem::exists(installed / "game.cfg", ec)) return std::nullopt;
+    return installed;
+}
+}  // namespace
+
 std::filesystem::path GameData::DefaultFolder() {
     if (const char* folder = std::getenv("LUMORA_DATA")) return folder;
-    return LUMORA_DATA_DIR;
+    return InstalledFolder().value_or(LUMORA_DATA_DIR);
 }
+
+std::filesystem::path GameData::GeneratedFolder() { return InstalledFolder().value_or(LUMORA_GENERATED_DIR); }
 
 void RegisterScreens(Engine& engine, const GameData& data) {
     engine.RegisterScene(kPreloadSceneName, [&data](Scene& s) { BuildPreloadScene(s, data); });

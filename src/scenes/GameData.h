@@ -24,6 +24,8 @@ struct GameData {
     static std::optional<GameData> Load(const std::filesystem::path& folder, std::vector<std::string>& errors);
     // The data folder beside the program when installed, else the source tree's.
     static std::filesystem::path DefaultFolder();
+    // The pictures, sounds and music made at build time.
+    static std::filesystem::path GeneratedFolder();
 };
 
 // Registers "PreloadScene" and "GameScene" and starts loading the first.

@@ -11,16 +11,12 @@ namespace {
 // The headless audio keeps each clip playing for its real length, from the
 // manifests written with the generated sounds.
 void ReadClipLengths(HeadlessAudio& audio) {
-#ifdef LUMORA_GENERATED_DIR
-    for (const char* manifest : {"/sounds/manifest.txt", "/music/manifest.txt"}) {
-        std::ifstream in(std::string(LUMORA_GENERATED_DIR) + manifest);
+    for (const char* manifest : {"sounds/manifest.txt", "music/manifest.txt"}) {
+        std::ifstream in(GameData::GeneratedFolder() / manifest);
         std::string clip;
         double seconds = 0;
         while (in >> clip >> seconds) audio.SetClipLength(clip, seconds);
     }
-#else
-    (void)audio;
-#endif
 }
 }  // namespace
 
