@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlNotice.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SdlText.h"
 #include "platform/widgets/TextLabel.h"
 
 namespace lumora {
@@ -284,6 +285,20 @@ TEST(SdlRenderer, TheBannerAndTheClipboardNoticeDrawOverTheGame) {
     frame(2.5);
     const std::vector<Rgb> after = screen.Pixels();
     for (std::size_t i = 0; i < after.size(); ++i) ASSERT_EQ(after[i].b, before[i].b) << "the notice is gone";
+}
+
+TEST(SdlText, KeepsTheTextsInUseAndDropsTheOldest) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    Offscreen screen(108, 192);
+    SdlText text(screen.renderer.get(), std::filesystem::path(LUMORA_DATA_DIR) / "fonts", screen.log);
+    const SDL_Texture* kept = text.Get("Рахунок", 32, true, TextAlign::Center, 0).texture;
+    ASSERT_NE(kept, nullptr);
+    for (std::size_t i = 0; i < SdlText::kMaxTexts + 20; ++i) {
+        text.Get(std::to_string(i), 32, false, TextAlign::Left, 0);
+        ASSERT_EQ(text.Get("Рахунок", 32, true, TextAlign::Center, 0).texture, kept) << "used every frame, never dropped";
+    }
+    EXPECT_EQ(text.cachedTexts(), SdlText::kMaxTexts);
+    EXPECT_TRUE(screen.log.lines().empty());
 }
 
 }  // namespace
