@@ -291,13 +291,16 @@ TEST(SdlText, KeepsTheTextsInUseAndDropsTheOldest) {
     ASSERT_TRUE(Session().ok()) << Session().error();
     Offscreen screen(108, 192);
     SdlText text(screen.renderer.get(), std::filesystem::path(LUMORA_DATA_DIR) / "fonts", screen.log);
-    const SDL_Texture* kept = text.Get("Рахунок", 32, true, TextAlign::Center, 0).texture;
-    ASSERT_NE(kept, nullptr);
-    for (std::size_t i = 0; i < SdlText::kMaxTexts + 20; ++i) {
+    ASSERT_NE(text.Get("Рахунок", 32, true, TextAlign::Center, 0).texture, nullptr);
+    const std::size_t others = SdlText::kMaxTexts + 20;
+    for (std::size_t i = 0; i < others; ++i) {
         text.Get(std::to_string(i), 32, false, TextAlign::Left, 0);
-        ASSERT_EQ(text.Get("Рахунок", 32, true, TextAlign::Center, 0).texture, kept) << "used every frame, never dropped";
+        text.Get("Рахунок", 32, true, TextAlign::Center, 0);
     }
+    EXPECT_EQ(text.rendered(), 1 + others) << "the text used all along was drawn once";
     EXPECT_EQ(text.cachedTexts(), SdlText::kMaxTexts);
+    text.Get("0", 32, false, TextAlign::Left, 0);
+    EXPECT_EQ(text.rendered(), 2 + others) << "the oldest was dropped";
     EXPECT_TRUE(screen.log.lines().empty());
 }
 

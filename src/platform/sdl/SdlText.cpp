@@ -55,6 +55,7 @@ SdlText::Block SdlText::Get(const std::string& text, int pixelSize, bool bold, T
         texts_.splice(texts_.begin(), texts_, it->second);
         return it->second->block;
     }
+    ++rendered_;
     Cached cached{key, nullptr, {}};
     cached.block = Render(text, pixelSize, bold, align, wrapWidth, cached.texture);
     pixels_ += static_cast<std::size_t>(cached.block.width) * static_cast<std::size_t>(cached.block.height);

@@ -36,6 +36,8 @@ public:
     // `wrapWidth` 0 breaks lines only at line breaks.
     Block Get(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth);
     std::size_t cachedTexts() const { return texts_.size(); }
+    // How many texts were rasterised so far: a text found in the cache is not.
+    std::size_t rendered() const { return rendered_; }
 
 private:
     struct Cached {
@@ -54,6 +56,7 @@ private:
     std::map<bool, bool> fontFailed_;
     std::list<Cached> texts_;  // most recently used first
     std::size_t pixels_ = 0;
+    std::size_t rendered_ = 0;
     std::unordered_map<std::string, std::list<Cached>::iterator> index_;
 };
 
