@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlNotice.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SdlText.h"
 #include "platform/widgets/TextLabel.h"
 
 namespace lumora {
@@ -284,6 +285,23 @@ TEST(SdlRenderer, TheBannerAndTheClipboardNoticeDrawOverTheGame) {
     frame(2.5);
     const std::vector<Rgb> after = screen.Pixels();
     for (std::size_t i = 0; i < after.size(); ++i) ASSERT_EQ(after[i].b, before[i].b) << "the notice is gone";
+}
+
+TEST(SdlText, KeepsTheTextsInUseAndDropsTheOldest) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    Offscreen screen(108, 192);
+    SdlText text(screen.renderer.get(), std::filesystem::path(LUMORA_DATA_DIR) / "fonts", screen.log);
+    ASSERT_NE(text.Get("Рахунок", 32, true, TextAlign::Center, 0).texture, nullptr);
+    const std::size_t others = SdlText::kMaxTexts + 20;
+    for (std::size_t i = 0; i < others; ++i) {
+        text.Get(std::to_string(i), 32, false, TextAlign::Left, 0);
+        text.Get("Рахунок", 32, true, TextAlign::Center, 0);
+    }
+    EXPECT_EQ(text.rendered(), 1 + others) << "the text used all along was drawn once";
+    EXPECT_EQ(text.cachedTexts(), SdlText::kMaxTexts);
+    text.Get("0", 32, false, TextAlign::Left, 0);
+    EXPECT_EQ(text.rendered(), 2 + others) << "the oldest was dropped";
+    EXPECT_TRUE(screen.log.lines().empty());
 }
 
 }  // namespace

@@ -55,11 +55,15 @@ SdlText::Block SdlText::Get(const std::string& text, int pixelSize, bool bold, T
         texts_.splice(texts_.begin(), texts_, it->second);
         return it->second->block;
     }
+    ++rendered_;
     Cached cached{key, nullptr, {}};
     cached.block = Render(text, pixelSize, bold, align, wrapWidth, cached.texture);
+    pixels_ += static_cast<std::size_t>(cached.block.width) * static_cast<std::size_t>(cached.block.height);
     texts_.push_front(std::move(cached));
     index_[key] = texts_.begin();
-    if (texts_.size() > kMaxTexts) {
+    while (texts_.size() > 1 && (texts_.size() > kMaxTexts || pixels_ > kMaxPixels)) {
+        const Block& oldest = texts_.back().block;
+        pixels_ -= static_cast<std::size_t>(oldest.width) * static_cast<std::size_t>(oldest.height);
         index_.erase(texts_.back().key);
         texts_.pop_back();
     }

@@ -16,10 +16,13 @@ class Log;
 // Text rasterised by SDL2_ttf in white, so that one texture serves every
 // colour through the colour and alpha modulation. Fonts are opened per
 // pixel size and weight; texts are kept per (text, size, weight, wrap
-// width, alignment), the least recently used dropped beyond a bound.
+// width, alignment), the least recently used dropped beyond a count and a
+// memory bound.
 class SdlText {
 public:
     static constexpr std::size_t kMaxTexts = 256;
+    // Texture memory for texts, in pixels (4 bytes each): 32 MB.
+    static constexpr std::size_t kMaxPixels = 8 << 20;
     static constexpr std::size_t kMaxFonts = 24;
 
     struct Block {
@@ -33,6 +36,8 @@ public:
     // `wrapWidth` 0 breaks lines only at line breaks.
     Block Get(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth);
     std::size_t cachedTexts() const { return texts_.size(); }
+    // How many texts were rasterised so far: a text found in the cache is not.
+    std::size_t rendered() const { return rendered_; }
 
 private:
     struct Cached {
@@ -50,6 +55,8 @@ private:
     std::map<std::pair<int, bool>, SdlHandle<TTF_Font>> fonts_;
     std::map<bool, bool> fontFailed_;
     std::list<Cached> texts_;  // most recently used first
+    std::size_t pixels_ = 0;
+    std::size_t rendered_ = 0;
     std::unordered_map<std::string, std::list<Cached>::iterator> index_;
 };
 
