@@ -6,10 +6,10 @@
 #include "app/DemoScene.h"
 #include "app/WindowLoop.h"
 #include "platform/Engine.h"
-#include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindow.h"
+#include "scenes/GameData.h"
 
 namespace lumora {
 
@@ -36,7 +36,8 @@ int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&
     SdlSession session;
     if (!session.ok()) return NoDisplay(session.error());
 
-    const std::filesystem::path generated = LUMORA_GENERATED_DIR;
+    // Installed, the pictures, sounds and fonts sit beside the program, not in the build's folders.
+    const std::filesystem::path generated = GameData::GeneratedFolder();
     SdlWindow::Options windowOptions;
     windowOptions.width = options.windowWidth;
     windowOptions.height = options.windowHeight;
@@ -47,7 +48,7 @@ int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&
     if (!window) return NoDisplay(error);
 
     SdlPlatform platform(window->renderer(), {options.prefsFile, options.language, generated,
-                                              std::filesystem::path(LUMORA_DATA_DIR) / "fonts"});
+                                              GameData::DefaultFolder() / "fonts"});
     Engine engine(platform.services(), SeedFor(options), kReferenceScreen);
     if (options.demo) {
         RegisterDemoScene(engine);
