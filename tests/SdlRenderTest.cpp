@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/widgets/TextLabel.h"
+#include "scenes/SceneKit.h"
 
 namespace lumora {
 namespace {
@@ -234,6 +235,39 @@ TEST(SdlRenderer, LabelsWrapWithinTheirRectangle) {
     EXPECT_EQ(outside, 0);
     EXPECT_GT(bottom - top, 3 * 30) << "three lines or more of 30-pixel text";
     EXPECT_LT(std::abs((top + bottom) / 2 - 480), 8) << "centred vertically";
+}
+
+TEST(SdlRenderer, AButtonThatCannotBePressedOrIsNotChosenShowsItsPlateDimmed) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    Offscreen screen(108, 192);
+    Ref<TextLabel> caption;
+    TestWorld world([&](Scene& s) {
+        GameObject& canvas = s.CreateObject("Canvas");
+        UiRect::Fill(canvas);
+        caption = RefTo(kit::ButtonLabel(canvas, "Button", {540, 960}, {600, 300}, "Test.Press", [] {},
+                                         {1, 1, 1, 1}, 50, false));
+    });
+    world.Frames(1);
+    struct Case {
+        bool touchable;
+        float captionAlpha;
+        float plateShare;
+    };
+    float lastShare = 0;
+    for (const Case c : {Case{true, 1, 1}, Case{false, 1, 0.35f}, Case{false, 0.5f, 0.35f}, Case{true, 0.5f, 0.5f},
+                         Case{true, 0.35f, 0.35f}}) {
+        caption->touchable = c.touchable;
+        caption->color.a = c.captionAlpha;
+        screen.drawer->Draw(world.scene());
+        EXPECT_EQ(screen.drawer->presentedLastFrame(), c.plateShare != lastShare)
+            << "a change of state alone is drawn, a frame that looks the same is not";
+        lastShare = c.plateShare;
+        const auto blend = [&](int back) {
+            return static_cast<int>(std::lround(static_cast<float>(back) + static_cast<float>(255 - back) * c.plateShare));
+        };
+        ExpectNear(screen.At(54, 96), {blend(kBackground.r), blend(kBackground.g), blend(kBackground.b)}, 3,
+                   "touchable " + std::to_string(c.touchable) + ", caption alpha " + std::to_string(c.captionAlpha));
+    }
 }
 
 TEST(SdlRenderer, AMissingPictureIsARoundedSquareAndLoggedOnce) {

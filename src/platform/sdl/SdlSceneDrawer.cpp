@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlPictures.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SliderGeometry.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Scrollbar.h"
@@ -36,6 +37,26 @@ constexpr float kHaloSize = 3.2f;   // a spark's soft halo, in core sizes
 constexpr float kSparkWhite = 0.45f;
 
 bool Drawn(const Graphic& g) { return g.enabled && g.enabledGraphic && g.color.a > 0; }
+
+// A button that cannot be pressed shows its plate and caption at this share.
+constexpr float kDisabledShare = 0.35f;
+
+// A plate and its caption share one object (a button, a switch's half).
+// The plate fades with its caption (a choice not taken, a blink), so a
+// dimmed caption never sits on a bright plate; a button whose caption takes
+// no touches shows both dimmed.
+Rgba AsShown(const GameObject& object, const Graphic& graphic) {
+    const Button* button = HitTest::Find<Button>(object);
+    const bool disabled = button && (!button->interactable || (button->target && !button->target->touchable));
+    const float cap = disabled ? kDisabledShare : 1.0f;
+    Rgba color = graphic.color;
+    if (HitTest::As<Image>(graphic)) {
+        if (const TextLabel* caption = HitTest::Find<TextLabel>(object)) color.a *= std::min(caption->color.a, cap);
+    } else if (HitTest::As<TextLabel>(graphic)) {
+        color.a = std::min(color.a, cap);
+    }
+    return color;
+}
 
 Rgba WithAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
@@ -103,10 +124,10 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
         for (const auto& c : object.components()) {
             if (!c->enabled) continue;
             if (auto* sprite = HitTest::As<SpriteRenderer>(*c)) DrawSprite(painter, *sprite, at);
-            else if (auto* image = HitTest::As<Image>(*c)) DrawImage(painter, *image, at);
+            else if (auto* image = HitTest::As<Image>(*c)) DrawImage(painter, *image, AsShown(object, *image), at);
             else if (auto* burst = HitTest::As<ParticleEffect>(*c)) DrawBurst(painter, *burst, at.rect);
             else if (control) continue;
-            else if (auto* label = HitTest::As<TextLabel>(*c)) DrawLabel(painter, *label, at);
+            else if (auto* label = HitTest::As<TextLabel>(*c)) DrawLabel(painter, *label, AsShown(object, *label), at);
             else if (auto* slider = HitTest::As<Slider>(*c)) DrawSlider(painter, *slider, at.rect);
             else if (auto* bar = HitTest::As<Scrollbar>(*c)) DrawScrollbar(painter, *bar, at.rect);
         }
@@ -125,7 +146,7 @@ std::uint64_t SdlSceneDrawer::Signature() const {
                 h.Add(std::string_view(sprite->sprite.name));
             } else if (auto* graphic = HitTest::As<Graphic>(*component)) {
                 if (!Drawn(*graphic)) continue;
-                h.Add(graphic->color);
+                h.Add(AsShown(object, *graphic));
                 if (auto* image = HitTest::As<Image>(*component)) h.Add(std::string_view(image->sprite));
                 if (auto* label = HitTest::As<TextLabel>(*component)) {
                     h.Add(std::string_view(label->text));
@@ -163,14 +184,15 @@ void SdlSceneDrawer::DrawSprite(const SdlPainter& painter, const SpriteRenderer&
     painter.Picture(picture, at.rect, Shine(sprite.color));
 }
 
-void SdlSceneDrawer::DrawImage(const SdlPainter& painter, const Image& image, const HitTest::Placement& at) {
+void SdlSceneDrawer::DrawImage(const SdlPainter& painter, const Image& image, Rgba shown,
+                               const HitTest::Placement& at) {
     if (!Drawn(image)) return;
     const ScreenRect& rect = at.rect;
     if (!image.sprite.empty() && image.sprite != "panel") {
-        painter.Picture(pictures_->Get(image.sprite), rect, Shine(image.color));
+        painter.Picture(pictures_->Get(image.sprite), rect, Shine(shown));
         return;
     }
-    const Rgba color = glowSource_ && !at.inWorld ? Rgba{0, 0, 0, image.color.a} : Shine(image.color);
+    const Rgba color = glowSource_ && !at.inWorld ? Rgba{0, 0, 0, shown.a} : Shine(shown);
     // A band across the whole screen (a backdrop, a top bar) reads best with
     // square ends; anything smaller is a rounded panel.
     if (rect.x <= 0 && rect.x + rect.width >= static_cast<float>(screen_.width)) {
@@ -180,7 +202,8 @@ void SdlSceneDrawer::DrawImage(const SdlPainter& painter, const Image& image, co
     painter.NineSlice(pictures_->Panel(), pictures_->PanelBorder(), rect, kPanelCorner, color);
 }
 
-void SdlSceneDrawer::DrawLabel(const SdlPainter& painter, const TextLabel& label, const HitTest::Placement& at) {
+void SdlSceneDrawer::DrawLabel(const SdlPainter& painter, const TextLabel& label, Rgba shown,
+                               const HitTest::Placement& at) {
     if (!Drawn(label) || label.text.empty()) return;
     const float scale = painter.textScale();
     const int pixelSize = static_cast<int>(std::lround(label.fontSize * scale));
@@ -188,7 +211,7 @@ void SdlSceneDrawer::DrawLabel(const SdlPainter& painter, const TextLabel& label
     // over its cell; an interface label wraps within its rectangle.
     const int wrap = at.inWorld ? 0 : std::max(static_cast<int>(std::floor(at.rect.width * scale)), 1);
     const SdlText::Block block = text_->Get(label.text, pixelSize, label.bold, label.align, wrap);
-    painter.Text(block.texture, block.width, block.height, at.rect, label.align, Shine(label.color));
+    painter.Text(block.texture, block.width, block.height, at.rect, label.align, Shine(shown));
 }
 
 void SdlSceneDrawer::Bar(const SdlPainter& painter, const ScreenRect& rect, Rgba color) {

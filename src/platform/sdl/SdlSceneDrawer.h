@@ -37,8 +37,9 @@ public:
 private:
     void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const HitTest::Placement& at);
     void DrawAll(const SdlPainter& painter);
-    void DrawImage(const SdlPainter& painter, const Image& image, const HitTest::Placement& at);
-    void DrawLabel(const SdlPainter& painter, const TextLabel& label, const HitTest::Placement& at);
+    // `shown` is the colour as the player sees it: a disabled button's is dimmed.
+    void DrawImage(const SdlPainter& painter, const Image& image, Rgba shown, const HitTest::Placement& at);
+    void DrawLabel(const SdlPainter& painter, const TextLabel& label, Rgba shown, const HitTest::Placement& at);
     void DrawSlider(const SdlPainter& painter, const Slider& slider, const ScreenRect& rect);
     void DrawScrollbar(const SdlPainter& painter, const Scrollbar& bar, const ScreenRect& rect);
     void DrawBurst(const SdlPainter& painter, const ParticleEffect& effect, const ScreenRect& rect);
