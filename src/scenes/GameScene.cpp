@@ -7,6 +7,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
 #include "platform/media/GlowVolume.h"
+#include "platform/media/SpriteRenderer.h"
 #include "ads/AdMob_Banner.h"
 #include "scenes/GameData.h"
 #include "scenes/GameScreenPanels.h"
@@ -33,6 +34,23 @@ namespace lumora {
 
 namespace {
 
+// The plates the tiles stand on: quiet, so the figures stay the brightest thing.
+constexpr Rgba kCellPlate{0.52f, 0.62f, 1.0f, 0.55f};
+
+// A plate under every cell, made before any tile so that tiles draw over
+// them; sprites take no touches, so the tiles' touch areas stay on top.
+void BuildCellPlates(GameObject& board, const GameConfig& config) {
+    for (int y = 0; y < config.sizeY; ++y) {
+        for (int x = 0; x < config.sizeX; ++x) {
+            GameObject& cell = board.AddChild("Cell");
+            cell.localPosition = {static_cast<float>(x), static_cast<float>(y)};
+            auto& plate = cell.AddComponent<SpriteRenderer>();
+            plate.sprite.name = "cell";
+            plate.color = kCellPlate;
+        }
+    }
+}
+
 void BuildBoard(Scene& scene, const GameConfig& config) {
     GameObject& object = scene.CreateObject("Board");
     auto& board = object.AddComponent<Board>();
@@ -45,6 +63,7 @@ void BuildBoard(Scene& scene, const GameConfig& config) {
     board.figures = config.figures;
     board.tileTemplate = MakeTileTemplate(config);
     object.AddComponent<BoardSetup>();
+    BuildCellPlates(object, config);
     // Menus cover the board at start; a game shows it.
     object.SetShown(false);
 }
