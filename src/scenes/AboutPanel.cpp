@@ -13,13 +13,14 @@ using namespace kit;
 
 namespace {
 
-constexpr float kViewHeight = 560;
-constexpr float kCreditHeight = 78;
+constexpr float kViewHeight = 480;
+// Room for a credit of two lines.
+constexpr float kCreditHeight = 100;
 
 // A credit entry of the list: its name, opening its download page when tapped.
 void Credit(GameObject& content, float& y, const std::string& name, const std::string& binding,
             std::function<void()> handler) {
-    TextLabel& label = TextButton(content, "Credit", {440, y + kCreditHeight / 2}, {840, kCreditHeight - 8}, 36,
+    TextLabel& label = TextButton(content, "Credit", {440, y + kCreditHeight / 2}, {840, kCreditHeight - 8}, 34,
                                   binding, std::move(handler));
     label.text = name;
     label.color = look::kButtonAccent;
@@ -35,7 +36,7 @@ TextLabel& Heading(GameObject& content, float& y) {
 
 void BuildCredits(GameObject& panel, Canvas& c, Canvas_About& about, const AppConfig& app) {
     GameObject& view = panel.AddChild("Credits");
-    UiRect::Box(view, {0, 0}, {880, kViewHeight}, {500, 760});
+    UiRect::Box(view, {0, 0}, {880, kViewHeight}, {500, 765});
     auto& scroll = view.AddComponent<ScrollView>();
     auto& bar = view.AddChild("Scrollbar").AddComponent<Scrollbar>();
     UiRect::Box(bar.gameObject(), {1, 0}, {14, kViewHeight}, {10, kViewHeight / 2});
@@ -83,30 +84,30 @@ void BuildAbout(GameObject& root, Canvas& c, const GameData& data) {
     GameObject& panel = Panel(root, "PanelAbout", {540, 890}, {1000, 1640});
     c.GO_panelAbout = panel.ref();
     // The maker's logo: the emblem's first figure, opening the maker's site.
-    GameObject& logo = Switch(panel, "Logo", {500, 120}, {150, 150}, "Canvas_About.Link_Logo_Site",
+    GameObject& logo = Switch(panel, "Logo", {500, 105}, {140, 140}, "Canvas_About.Link_Logo_Site",
                               [&about] { about.Link_Logo_Site(); });
     auto& picture = logo.AddChild("Picture").AddComponent<Image>();
     picture.sprite = "figure_4";
     picture.color = c.colorsModes[1];
     picture.touchable = false;
-    c.text_NameOfGame_Lumora = RefTo(Label(panel, "NameLumora", {500, 250}, {860, 100}, 84));
+    c.text_NameOfGame_Lumora = RefTo(Label(panel, "NameLumora", {500, 230}, {860, 100}, 80));
     c.text_NameOfGame_Lumora->bold = true;
-    c.text_NameOfGame_Quorbit = RefTo(Label(panel, "NameQuorbit", {500, 340}, {860, 90}, 64, look::kTextSoft));
-    c.text_version = RefTo(Label(panel, "Version", {500, 420}, {860, 50}, 34, look::kTextSoft));
-    c.text_createdByTavrin = RefTo(Label(panel, "CreatedBy", {500, 470}, {860, 50}, 36));
+    c.text_NameOfGame_Quorbit = RefTo(Label(panel, "NameQuorbit", {500, 315}, {860, 80}, 60, look::kTextSoft));
+    c.text_version = RefTo(Label(panel, "Version", {500, 385}, {860, 50}, 34, look::kTextSoft));
+    c.text_createdByTavrin = RefTo(Label(panel, "CreatedBy", {500, 440}, {860, 50}, 36));
 
     BuildCredits(panel, c, about, app);
 
-    c.text_button_ShareTheGame = RefTo(ButtonLabel(panel, "ButtonShare", {500, 1150}, {720, 115},
+    c.text_button_ShareTheGame = RefTo(ButtonLabel(panel, "ButtonShare", {500, 1100}, {800, 112},
                                                    "Canvas_About.Button_ShareTheGame",
                                                    [&about] { about.Button_ShareTheGame(); }, look::kButtonAccent, 46));
-    c.text_button_RateTheGame = RefTo(ButtonLabel(panel, "ButtonRate", {500, 1285}, {720, 115},
+    c.text_button_RateTheGame = RefTo(ButtonLabel(panel, "ButtonRate", {500, 1225}, {800, 112},
                                                   "Canvas_About.Link_RateTheGame",
                                                   [&about] { about.Link_RateTheGame(); }, look::kButton, 46));
-    c.text_button_PrivacyPolicy = RefTo(ButtonLabel(panel, "ButtonPrivacy", {500, 1420}, {720, 115},
+    c.text_button_PrivacyPolicy = RefTo(ButtonLabel(panel, "ButtonPrivacy", {500, 1350}, {800, 112},
                                                     "Canvas_About.Link_PrivacyPolicy",
-                                                    [&about] { about.Link_PrivacyPolicy(); }, look::kButton, 40));
-    c.text_panelAbout_Button_Back = RefTo(ButtonLabel(panel, "ButtonBack", {500, 1560}, {480, 100},
+                                                    [&about] { about.Link_PrivacyPolicy(); }, look::kButton, 38));
+    c.text_panelAbout_Button_Back = RefTo(ButtonLabel(panel, "ButtonBack", {500, 1505}, {480, 110},
                                                       "Canvas_About.Button_Back", [&about] { about.Button_Back(); }));
 }
 

@@ -62,7 +62,7 @@ void BuildBottomBar(GameObject& root, Canvas& c) {
 // The out-of-moves panel: a life lost with a reshuffle offered, or the game over.
 void BuildEndMoves(GameObject& root, Canvas& c) {
     auto& controller = *root.FindComponent<Canvas_Panel_EndMoves>();
-    GameObject& panel = Panel(root, "PanelEndMoves", {540, 960}, {940, 900});
+    GameObject& panel = Panel(root, "PanelEndMoves", {540, 960}, {940, 840});
     c.GO_panelEndMoves = panel.ref();
     TextLabel& title = Label(panel, "OutOfMoves", {470, 120}, {860, 110}, 76);
     title.bold = true;
@@ -78,17 +78,17 @@ void BuildEndMoves(GameObject& root, Canvas& c) {
 
     GameObject& gameOver = Box(panel, "GameOver", [](GameObject& o) { UiRect::Row(o, 390, 170, 40); });
     c.GO_text_gameOver = gameOver.ref();
-    TextLabel& over = Label(gameOver, "Text", {430, 85}, {860, 170}, 96);
+    TextLabel& over = Label(gameOver, "Text", {430, 85}, {820, 170}, 86);
     over.bold = true;
     c.text_GameOver = RefTo(over);
 
-    GameObject& shuffle = Box(panel, "ButtonShuffle", [](GameObject& o) { UiRect::Row(o, 420, 150, 110); });
+    GameObject& shuffle = Box(panel, "ButtonShuffle", [](GameObject& o) { UiRect::Row(o, 410, 150, 110); });
     c.GO_text_buttonShuffle = shuffle.ref();
     c.text_reshuffle = RefTo(ButtonLabel(shuffle, "Label", {360, 75}, {720, 140},
                                          "Canvas_Panel_EndMoves.Button_Reshuffle",
                                          [&controller] { controller.Button_Reshuffle(); }, look::kButtonAccent));
 
-    c.text_BackToMainMenu = RefTo(ButtonLabel(panel, "ButtonBackToMainMenu", {470, 760}, {720, 140},
+    c.text_BackToMainMenu = RefTo(ButtonLabel(panel, "ButtonBackToMainMenu", {470, 700}, {720, 140},
                                               "Canvas_Panel_EndMoves.Button_BackToMainMenu",
                                               [&controller] { controller.Button_BackToMainMenu(); }));
 }

@@ -25,7 +25,7 @@ GameObject& MenuPanel(GameObject& root, const char* name) { return Panel(root, n
 
 // Five figures in the mode colours: the game's emblem, without words.
 void Emblem(GameObject& panel, const Canvas& c) {
-    GameObject& row = Box(panel, "Emblem", [](GameObject& o) { UiRect::Row(o, 70, 150); });
+    GameObject& row = Box(panel, "Emblem", [](GameObject& o) { UiRect::Row(o, 95, 150); });
     for (int i = 0; i < 5; ++i) {
         auto& figure = row.AddChild("Figure" + std::to_string(i)).AddComponent<Image>();
         UiRect::Box(figure.gameObject(), {0.5f, 0.5f}, {120, 120}, {static_cast<float>(i - 2) * 150, 0});
@@ -44,11 +44,11 @@ void BuildMainMenu(GameObject& root, Canvas& c) {
     c.GO_panelMainMenu = panel.ref();
     Emblem(panel, c);
 
-    c.text_button_continue = RefTo(ButtonLabel(panel, "ButtonContinue", {500, 380}, kWideButton,
+    c.text_button_continue = RefTo(ButtonLabel(panel, "ButtonContinue", {500, 420}, kWideButton,
                                                "Canvas_MainMenu_Continue.Button_MainMenu_Continue",
                                                [&continuing] { continuing.Button_MainMenu_Continue(); },
                                                look::kButtonAccent, 54));
-    c.text_currentMode = RefTo(Label(panel, "CurrentMode", {500, 482}, {720, 60}, 38));
+    c.text_currentMode = RefTo(Label(panel, "CurrentMode", {500, 524}, {720, 60}, 38));
     struct Entry {
         const char* name;
         const char* binding;
@@ -63,12 +63,12 @@ void BuildMainMenu(GameObject& root, Canvas& c) {
         {"ButtonAbout", "Canvas_MainMenu.Button_About", &Canvas_MainMenu::Button_About, &Canvas::text_button_about},
         {"ButtonExit", "Canvas_MainMenu.Button_Exit", &Canvas_MainMenu::Button_Exit, &Canvas::text_button_exit},
     };
-    float y = 620;
+    float y = 680;
     for (const Entry& e : entries) {
         auto handler = e.handler;
         c.*e.field = RefTo(ButtonLabel(panel, e.name, {500, y}, kWideButton, e.binding,
                                        [&menu, handler] { (menu.*handler)(); }));
-        y += 170;
+        y += 176;
     }
     auto& version = panel.AddChild("Version").AddComponent<VersionInfo>();
     version.text_versionInfo = RefTo(Label(version.gameObject(), "Text", {500, 1580}, {600, 50}, 30, look::kTextSoft));
@@ -117,12 +117,12 @@ void BuildBestRecords(GameObject& root, Canvas& c) {
                                         &Canvas::text_numberOfScore_normalMode, &Canvas::text_numberOfScore_hardMode,
                                         &Canvas::text_numberOfScore_veryHardMode};
     for (std::size_t i = 0; i < 5; ++i) {
-        const float y = 330 + static_cast<float>(i) * 200;
-        GameObject& row = Panel(panel, "Row" + std::to_string(i + 1), {500, y}, {880, 170}, look::kButton);
-        TextLabel& name = Label(row, "Mode", {440, 50}, {800, 60}, 40, c.colorsModes[i]);
+        const float y = 330 + static_cast<float>(i) * 212;
+        GameObject& row = Panel(panel, "Row" + std::to_string(i + 1), {500, y}, {880, 186}, look::kButton);
+        TextLabel& name = Label(row, "Mode", {440, 56}, {800, 60}, 40, c.colorsModes[i]);
         name.bold = true;
         c.*names[i] = RefTo(name);
-        TextLabel& score = Label(row, "Score", {440, 118}, {800, 70}, 62);
+        TextLabel& score = Label(row, "Score", {440, 128}, {800, 74}, 64);
         score.bold = true;
         c.*scores[i] = RefTo(score);
     }
@@ -133,13 +133,13 @@ void BuildBestRecords(GameObject& root, Canvas& c) {
 
 void BuildExit(GameObject& root, Canvas& c) {
     auto& exit = *root.FindComponent<Canvas_Panel_Exit>();
-    GameObject& panel = Panel(root, "PanelExit", {540, 900}, {900, 560});
+    GameObject& panel = Panel(root, "PanelExit", {540, 900}, {900, 480});
     c.GO_panelExit = panel.ref();
-    c.text_panelExit_ExitQuestion = RefTo(Label(panel, "Question", {450, 150}, {820, 140}, 64));
+    c.text_panelExit_ExitQuestion = RefTo(Label(panel, "Question", {450, 140}, {820, 140}, 64));
     c.text_panelExit_ExitQuestion->bold = true;
-    c.text_panelExit_button_Yes = RefTo(ButtonLabel(panel, "ButtonYes", {240, 400}, {340, 130},
+    c.text_panelExit_button_Yes = RefTo(ButtonLabel(panel, "ButtonYes", {240, 340}, {340, 130},
                                                     "Canvas_Panel_Exit.Button_Yes", [&exit] { exit.Button_Yes(); }));
-    c.text_panelExit_button_No = RefTo(ButtonLabel(panel, "ButtonNo", {660, 400}, {340, 130},
+    c.text_panelExit_button_No = RefTo(ButtonLabel(panel, "ButtonNo", {660, 340}, {340, 130},
                                                    "Canvas_Panel_Exit.Button_No", [&exit] { exit.Button_No(); },
                                                    look::kButtonAccent));
 }

@@ -1,5 +1,7 @@
 // The options panel: three switches with their sliders, the colour
 // intensity and the language.
+#include <tuple>
+
 #include "platform/widgets/Slider.h"
 #include "scenes/GameScreenPanels.h"
 #include "scenes/SceneKit.h"
@@ -11,6 +13,8 @@ namespace lumora::panels {
 using namespace kit;
 
 namespace {
+
+constexpr Rgba kSwitchLit{0.33f, 0.55f, 1.0f, 0.55f};
 
 struct SwitchRow {
     const char* name;
@@ -28,15 +32,26 @@ struct SwitchRow {
 
 // A caption, an On | Off switch and, under it, the volume slider (0 to 5).
 void BuildSwitchRow(GameObject& panel, Canvas& c, Canvas_Options& options, const SwitchRow& row) {
-    TextLabel& caption = Label(panel, std::string(row.name) + "Caption", {250, row.top + 50}, {420, 80}, 46);
+    TextLabel& caption = Label(panel, std::string(row.name) + "Caption", {230, row.top + 50}, {380, 80}, 44);
     caption.align = TextAlign::Left;
     c.*row.caption = RefTo(caption);
     auto toggle = row.toggle;
-    GameObject& onOff = Switch(panel, std::string(row.name) + "Switch", {720, row.top + 50}, {480, 100},
+    GameObject& onOff = Switch(panel, std::string(row.name) + "Switch", {700, row.top + 50}, {560, 100},
                                row.toggleBinding, [&options, toggle] { (options.*toggle)(); });
-    c.*row.on = RefTo(Label(onOff, "On", {120, 50}, {230, 90}, 40));
-    c.*row.off = RefTo(Label(onOff, "Off", {360, 50}, {230, 90}, 40));
-    (c.*row.on)->bold = (c.*row.off)->bold = true;
+    for (auto [name, x, field] : {std::tuple{"On", 142.0f, row.on}, std::tuple{"Off", 418.0f, row.off}}) {
+        // The state in force sits on a lit half of the switch: the half is
+        // drawn under its label and fades with it, as a button's plate does.
+        GameObject& half = Box(onOff, name, [x](GameObject& o) { UiRect::Box(o, {0, 0}, {268, 84}, {x, 50}); });
+        auto& lit = half.AddComponent<Image>();
+        lit.color = kSwitchLit;
+        lit.touchable = false;
+        auto& state = half.AddComponent<TextLabel>();
+        state.fontSize = 34;
+        state.color = look::kText;
+        state.bold = true;
+        state.touchable = false;
+        c.*field = RefTo(state);
+    }
 
     GameObject& sliderObject = panel.AddChild(std::string(row.name) + "Slider");
     UiRect::Box(sliderObject, {0, 0}, {820, 70}, {500, row.top + 145});
@@ -82,13 +97,13 @@ void BuildOptions(GameObject& root, Canvas& c) {
         float x;
         Ref<TextLabel> Canvas::*label;
     };
-    for (const Intensity& i : {Intensity{"Saturated", 3, 200, &Canvas::text_Saturated},
-                               Intensity{"Medium", 2, 500, &Canvas::text_Medium}, Intensity{"Dim", 1, 800, &Canvas::text_Dim}}) {
+    for (const Intensity& i : {Intensity{"Saturated", 3, 175, &Canvas::text_Saturated},
+                               Intensity{"Medium", 2, 500, &Canvas::text_Medium}, Intensity{"Dim", 1, 825, &Canvas::text_Dim}}) {
         const int number = i.number;
-        TextLabel& label = ButtonLabel(panel, std::string("ColorMode") + i.name, {i.x, 1050}, {280, 110},
+        TextLabel& label = ButtonLabel(panel, std::string("ColorMode") + i.name, {i.x, 1050}, {306, 110},
                                        BindingName("Canvas_Options.Button_ColorMode_On_Medium_Off", number),
                                        [&options, number] { options.Button_ColorMode_On_Medium_Off(number); },
-                                       look::kButton, 38, false);
+                                       look::kButtonAccent, 29, false);
         c.*i.label = RefTo(label);
     }
 

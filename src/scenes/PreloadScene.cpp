@@ -49,17 +49,17 @@ void BuildPreloadScene(Scene& scene, const GameData& data) {
     auto& consent = controller.AddComponent<PreloadScene_FirstStart_PrivacyPolicy>();
     consent.str_linkToPrivacyPolicy = data.app.privacyPolicyLink;
 
-    GameObject& panel = Panel(root, "PanelPrivacyPolicy", {540, 1330}, {940, 620});
+    GameObject& panel = Panel(root, "PanelPrivacyPolicy", {540, 1260}, {940, 440});
     consent.GO_panelPrivacyPolicy = panel.ref();
-    TextLabel& link = TextButton(panel, "PrivacyPolicyLink", {470, 130}, {860, 150}, 48,
+    TextLabel& link = TextButton(panel, "PrivacyPolicyLink", {470, 115}, {860, 130}, 48,
                                  "PreloadScene_FirstStart_PrivacyPolicy.Button_PrivacyPolicyLink",
                                  [&consent] { consent.Button_PrivacyPolicyLink(); });
     link.color = look::kButtonAccent;
     link.bold = true;
-    TextLabel& decline = ButtonLabel(panel, "ButtonDecline", {240, 440}, {380, 130},
+    TextLabel& decline = ButtonLabel(panel, "ButtonDecline", {240, 315}, {380, 130},
                                      "PreloadScene_FirstStart_PrivacyPolicy.Button_DeclinePrivacyPolicy",
                                      [&consent] { consent.Button_DeclinePrivacyPolicy(); });
-    TextLabel& accept = ButtonLabel(panel, "ButtonAccept", {700, 440}, {380, 130},
+    TextLabel& accept = ButtonLabel(panel, "ButtonAccept", {700, 315}, {380, 130},
                                     "PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy",
                                     [&consent] { consent.Button_AcceptPrivacyPolicy(); }, look::kButtonAccent);
 
