@@ -24,7 +24,9 @@ void Require(bool ok, const char* what) {
 }
 
 void RequireNamed(const std::vector<std::string>& errors, const std::string& fileName) {
-    for (const std::string& e : errors) Require(e.starts_with("CONFIG: " + fileName + ": "), "an error does not name the file");
+    for (const std::string& e : errors) {
+        Require(e.starts_with("CONFIG: " + fileName + ": "), "an error does not name the file");
+    }
 }
 
 // Every typed reader on every key, so that each kind of value meets every text.

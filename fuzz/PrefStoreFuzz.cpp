@@ -16,9 +16,9 @@ namespace {
 
 using lumora::PrefStore;
 
-void Require(bool ok, const char* what, std::size_t index = 0) {
+void Require(bool ok, const char* what) {
     if (ok) return;
-    std::fprintf(stderr, "PrefStore round trip: %s (entry %zu)\n", what, index);
+    std::fprintf(stderr, "PrefStore round trip: %s\n", what);
     std::abort();
 }
 
@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!back.damage, "the written file reads back damaged");
     Require(back.entries.size() == parsed.entries.size(), "the written file holds another number of entries");
     for (std::size_t i = 0; i < parsed.entries.size(); ++i) {
-        Require(back.entries[i].key == parsed.entries[i].key, "a key changed", i);
-        Require(SameValue(back.entries[i].value, parsed.entries[i].value), "a value changed", i);
+        Require(back.entries[i].key == parsed.entries[i].key, "a key changed");
+        Require(SameValue(back.entries[i].value, parsed.entries[i].value), "a value changed");
     }
     Require(PrefStore::Format(back.entries) == written, "writing the read-back entries gives another file");
     return 0;

@@ -8,6 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${LUMORA_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
 bash "$root/scripts/setup.sh"
 LUMORA_BUILD_DIR="$build" bash "$root/scripts/build.sh" -DLUMORA_SANITIZE=ON -DLUMORA_BENCHMARKS=OFF
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1}"
+asan="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-$asan}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
