@@ -9,7 +9,10 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-dejavu-core xvfb imagemagick
   zlib1g-dev
+  # bench/whole_process.sh: peak memory and its arithmetic
   time bc
+  # scripts/fuzz.sh: clang and its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -6,3 +6,9 @@ build="${LUMORA_BUILD_DIR:-$root/build}"
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (about 5 minutes on two cores); LUMORA_SANITIZE_IN_TESTS=0 leaves it out.
+if [ "${LUMORA_SANITIZE_IN_TESTS:-1}" != "0" ]; then
+  bash "$root/scripts/sanitize.sh"
+fi

@@ -43,8 +43,15 @@ const char* const kHelpText =
     "                   report moves, scores, chains and out-of-moves events; --check verifies\n"
     "                   the board, the score and the store at every rest (exit 1 on a fault)\n"
     "\n"
-    "Windowed options: --prefs FILE, --seed N, --locale CODE, --window WxH, --software,\n"
-    "  --screenshot FILE [--after S], --quit-after S, --stats.\n";
+    "Windowed options:\n"
+    "  --prefs FILE, --seed N, --locale CODE   as above\n"
+    "  --window WxH     the window's size (default: fit the desktop, portrait)\n"
+    "  --software       draw with the software renderer\n"
+    "  --screenshot FILE [--after S]   save the frame drawn after S seconds (1), then quit\n"
+    "  --quit-after S   quit after S seconds of game time\n"
+    "  --stats          print frame figures on quitting\n"
+    "  --demo           the renderer's own show screen\n"
+    "Keys: Escape is the back key; F11 or Alt+Enter switches full screen.\n";
 
 namespace {
 template <class Number>

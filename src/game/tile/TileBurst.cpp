@@ -1,5 +1,7 @@
 // A marked tile's burst: crush sound, points, the growing label, particles
 // and, 0.2 s later, a hole.
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "game/board/Board.h"
@@ -25,7 +27,10 @@ TimedRoutine Tile::DestroyingTileCorutine() {
         text_scoreIcreasing->gameObject().SetShown(true);
         text_scoreIcreasing->text = std::to_string(points);
     }
-    Global.score += points;
+    // A score read back from a store edited by hand can sit at the top of
+    // int; it stays there instead of overflowing.
+    Global.score = static_cast<int>(
+        std::min<long long>(static_cast<long long>(Global.score) + points, std::numeric_limits<int>::max()));
     if (canvas) canvas->SetScore();
     // The label grows in four steps of ten over the burst.
     if (text_scoreIcreasing) text_scoreIcreasing->fontSize = 40;

@@ -13,10 +13,8 @@ struct Field {
 constexpr Field kFields[] = {LUMORA_LANGUAGE_FIELDS(LUMORA_FIELD_ENTRY)};
 #undef LUMORA_FIELD_ENTRY
 static_assert(std::size(kFields) == ItemLanguage::kFieldCount);
-}  // namespace
 
-std::optional<ItemLanguage> ItemLanguage::Load(const std::filesystem::path& file, std::vector<std::string>& errors) {
-    ConfigFile config = ConfigFile::Load(file);
+std::optional<ItemLanguage> Read(ConfigFile config, std::vector<std::string>& errors) {
     ItemLanguage record;
     if (config.errors().empty()) {
         for (const Field& field : kFields) record.*field.member = config.String(field.name);
@@ -29,6 +27,16 @@ std::optional<ItemLanguage> ItemLanguage::Load(const std::filesystem::path& file
     errors.insert(errors.end(), config.errors().begin(), config.errors().end());
     if (!config.errors().empty()) return std::nullopt;
     return record;
+}
+}  // namespace
+
+std::optional<ItemLanguage> ItemLanguage::Load(const std::filesystem::path& file, std::vector<std::string>& errors) {
+    return Read(ConfigFile::Load(file), errors);
+}
+
+std::optional<ItemLanguage> ItemLanguage::Parse(std::string_view text, std::string fileName,
+                                                std::vector<std::string>& errors) {
+    return Read(ConfigFile::Parse(text, std::move(fileName)), errors);
 }
 
 std::optional<LanguageRecords> LoadLanguageRecords(const std::filesystem::path& folder,

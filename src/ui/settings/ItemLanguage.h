@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumora {
@@ -31,6 +32,9 @@ struct ItemLanguage {
     static constexpr std::size_t kFieldCount = 57;
     // Reads a record file; every missing or empty field is one error line.
     static std::optional<ItemLanguage> Load(const std::filesystem::path& file, std::vector<std::string>& errors);
+    // The same for a record's text; `fileName` names it in the errors.
+    static std::optional<ItemLanguage> Parse(std::string_view text, std::string fileName,
+                                             std::vector<std::string>& errors);
 };
 
 // The three records in their fixed order: English, Ukrainian, Russian.
