@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/widgets/Button.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindow.h"
@@ -14,6 +16,12 @@ namespace {
 // While minimised nothing is drawn; a few frames a second keep the game's
 // clock and routines going without spending the battery.
 constexpr int kMinimisedWaitMs = 100;
+// Game time between two scripted presses: a panel's opening and a button's
+// blink are over by then.
+constexpr double kScriptedPressGap = 0.5;
+// The frame rate held is counted from this much game time on: the first
+// frames load the screens.
+constexpr double kSteadyAfter = 1.0;
 
 double Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -24,7 +32,7 @@ WindowLoop::WindowLoop(Engine& engine, SdlWindow& window, SdlPlatform& platform,
     : engine_(engine), window_(window), platform_(platform), options_(options) {}
 
 int WindowLoop::Run() {
-    const double started = Now();
+    started_ = Now();
     while (!engine_.HasQuit()) {
         HandleEvents();
         if (closing_) {
@@ -34,7 +42,9 @@ int WindowLoop::Run() {
         const double dt = pacer_.Tick();
         ApplyVSync();
         const double before = Now();
-        engine_.RunFrame(dt, pointer_.Take());
+        FrameInput input = pointer_.Take();
+        PressScripted(input);
+        engine_.RunFrame(dt, std::move(input));
         const double work = Now() - before;
         ++stats_.frames;
         stats_.workSeconds += work;
@@ -43,10 +53,14 @@ int WindowLoop::Run() {
             stats_.drawnWorkSeconds += work;
         }
         stats_.longestWork = std::max(stats_.longestWork, work);
+        if (stats_.steadyFrom < 0 && engine_.time() >= kSteadyAfter) {
+            stats_.steadyFrom = Now();
+            stats_.steadyFromFrame = stats_.frames;
+        }
         FollowScript();
         Pace();
     }
-    stats_.wallSeconds = Now() - started;
+    stats_.wallSeconds = Now() - started_;
     if (options_.stats) PrintStats();
     return exitStatus_;
 }
@@ -151,6 +165,21 @@ void WindowLoop::FollowScript() {
     if (options_.quitAfter >= 0 && engine_.time() >= options_.quitAfter) engine_.Quit();
 }
 
+void WindowLoop::PressScripted(FrameInput& input) {
+    if (pressed_ >= options_.presses.size() || engine_.time() < nextPressAt_) return;
+    Scene* scene = engine_.currentScene();
+    if (!scene) return;
+    Button* found = nullptr;
+    scene->ForEachComponent([&](Component& component) {
+        auto* button = dynamic_cast<Button*>(&component);
+        if (!found && button && button->HasBinding(options_.presses[pressed_]) && button->CanBePressed()) found = button;
+    });
+    if (!found) return;
+    input.events.push_back(PressEvent{RefTo(*found)});
+    ++pressed_;
+    nextPressAt_ = engine_.time() + kScriptedPressGap;
+}
+
 void WindowLoop::PrintStats() const {
     const auto frames = static_cast<double>(std::max<std::uint64_t>(stats_.frames, 1));
     const auto drawn = static_cast<double>(std::max<std::uint64_t>(stats_.drawn, 1));
@@ -161,6 +190,11 @@ void WindowLoop::PrintStats() const {
                 static_cast<unsigned long long>(stats_.drawn), stats_.workSeconds / frames * 1000,
                 stats_.drawnWorkSeconds / drawn * 1000,
                 (stats_.workSeconds - stats_.drawnWorkSeconds) / skipped * 1000, stats_.longestWork * 1000);
+    if (stats_.steadyFrom < 0) return;
+    const double steadySeconds = started_ + stats_.wallSeconds - stats_.steadyFrom;
+    const auto steadyFrames = static_cast<double>(stats_.frames - stats_.steadyFromFrame);
+    std::printf("lumora: after the first second, %.0f frames in %.2f s: %.2f a second against a target of %d\n",
+                steadyFrames, steadySeconds, steadyFrames / steadySeconds, platform_.application.TargetFrameRate());
 }
 
 }  // namespace lumora

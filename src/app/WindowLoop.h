@@ -34,6 +34,7 @@ private:
     void ApplyVSync();
     void Pace();
     void FollowScript();
+    void PressScripted(FrameInput& input);
     Vec2 ToReference(int x, int y) const;
     void PrintStats() const;
 
@@ -48,7 +49,10 @@ private:
     bool minimized_ = false;
     bool paused_ = false;
     bool screenshotAsked_ = false;
+    std::size_t pressed_ = 0;
+    double nextPressAt_ = 0;
     int exitStatus_ = 0;
+    double started_ = 0;
 
     struct Stats {
         std::uint64_t frames = 0;
@@ -57,6 +61,9 @@ private:
         double drawnWorkSeconds = 0;
         double longestWork = 0;
         double wallSeconds = 0;
+        // From the end of the first second of game time, when loading is over.
+        double steadyFrom = -1;
+        std::uint64_t steadyFromFrame = 0;
     } stats_;
 };
 

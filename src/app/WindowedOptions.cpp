@@ -44,6 +44,11 @@ WindowedOptions ParseWindowedOptions(const std::vector<std::string>& args, std::
         {"--screenshot", Path(o.screenshot)},
         {"--after", Number(o.screenshotAfter)},
         {"--quit-after", Number(o.quitAfter)},
+        {"--press",
+         [&o](const std::string& text) {
+             o.presses.push_back(text);
+             return !text.empty();
+         }},
         {"--seed",
          [&o](const std::string& text) {
              char* end = nullptr;
