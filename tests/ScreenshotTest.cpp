@@ -24,6 +24,7 @@
 #include "game/tile/Tile.h"
 #include "platform/Engine.h"
 #include "platform/HitTest.h"
+#include "platform/media/GlowVolume.h"
 #include "platform/media/SpriteRenderer.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlSession.h"
@@ -295,6 +296,29 @@ TEST(Screenshot, AGameInProgressShowsEveryTileInItsFigureColour) {
                 << "cell " << x << ", " << y << " at pixel " << at.x << ", " << at.y;
         }
     }
+    // With the glow on, the same frame only gains light, and gains it on the board.
+    auto& glow = *run.scene().Find("VolumeLumora")->FindComponent<GlowVolume>();
+    const auto pixels = [&](bool on) {
+        glow.isGlobal = on;
+        glow.weight = 1;
+        run.platform.renderer.Draw(run.scene());
+        std::vector<Rgb> all;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) all.push_back(run.At(x, y));
+        }
+        return all;
+    };
+    const std::vector<Rgb> off = pixels(false);
+    const std::vector<Rgb> on = pixels(true);
+    run.Save("game_glow");
+    long added = 0;
+    for (std::size_t i = 0; i < off.size(); ++i) {
+        ASSERT_TRUE(on[i].r >= off[i].r && on[i].g >= off[i].g && on[i].b >= off[i].b) << "pixel " << i;
+        added += on[i].r + on[i].g + on[i].b - off[i].r - off[i].g - off[i].b;
+    }
+    EXPECT_GT(added, 64L * 200) << "the figures shine";
+    pixels(false);
+
     // The heart beside the lives, at (760, 92) of the reference screen, is drawn in red.
     const Rgb heart = run.At(380, 47);
     EXPECT_GT(heart.r, 150);
