@@ -50,6 +50,7 @@ const char* const kHelpText =
     "  --screenshot FILE [--after S]   save the frame drawn after S seconds (1), then quit\n"
     "  --quit-after S   quit after S seconds of game time\n"
     "  --stats          print frame figures on quitting\n"
+    "  --press BINDING  press the control bound to BINDING once it can be pressed (repeatable)\n"
     "  --demo           the renderer's own show screen\n"
     "Keys: Escape is the back key; F11 or Alt+Enter switches full screen.\n";
 
