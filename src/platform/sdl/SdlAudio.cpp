@@ -18,13 +18,13 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 // The length of a WAV file without a device: the file is read as SDL sees
 // it, its samples counted and freed.
 double WavLength(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) return 0;
+    if (!SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &bytes)) return 0;
     SDL_FreeWAV(buffer);
-    const double frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8.0) * spec.channels;
-    return spec.freq > 0 && frameBytes > 0 ? bytes / frameBytes / spec.freq : 0;
+    const double frameBytes = (SDL_AUDIO_BITSIZE(wav.format) / 8.0) * wav.channels;
+    return wav.freq > 0 && frameBytes > 0 ? bytes / frameBytes / wav.freq : 0;
 }
 
 double ChunkLength(const Mix_Chunk& chunk) {
