@@ -2,48 +2,11 @@
 // every tile's dispatch at rest and during a cascade.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "game/board/Board.h"
-#include "game/board/BoardSetup.h"
-#include "game/state/Global.h"
-#include "game/state/PrefKeys.h"
+#include "BenchGame.h"
 #include "game/tile/Tile.h"
-#include "platform/Engine.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "scenes/GameData.h"
-#include "scenes/GameScene.h"
-#include "ui/screens/Canvas.h"
 
 namespace lumora {
 namespace {
-
-struct BenchGame {
-    BenchGame() : engine(platform.services(), 42) {
-        std::vector<std::string> errors;
-        data = *GameData::Load(LUMORA_DATA_DIR, errors);
-        Global = GlobalState{};
-        engine.RegisterScene(kGameSceneName, [this](Scene& s) { BuildGameScene(s, data); });
-        engine.LoadSceneAsync(kGameSceneName);
-        engine.RunFrame(1.0 / 30);
-        Canvas& canvas = *engine.currentScene()->Find("Canvas")->FindComponent<Canvas>();
-        canvas.GO_board->SetShown(true);
-        canvas.GO_panelMainMenu->SetShown(false);
-        board = canvas.board.get();
-    }
-    void Start(int mode) {
-        GlobalState::WriteGameMode(platform.prefs, static_cast<GameMode>(mode - 1));
-        board->boardSetup->ClearTilesOnBoard();
-        board->boardSetup->StartGame();
-        Global.isPause = false;
-        Global.gamePlayIsFree = true;
-    }
-
-    HeadlessPlatform platform;
-    Engine engine;
-    GameData data;
-    Board* board = nullptr;
-};
 
 void BM_StartGame(benchmark::State& state) {
     BenchGame game;

@@ -6,21 +6,13 @@
 
 #include <cstdlib>
 
-#include "game/board/Board.h"
-#include "game/board/BoardSetup.h"
-#include "game/state/Global.h"
-#include "game/state/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "BenchGame.h"
 #include "platform/media/GlowVolume.h"
 #include "platform/sdl/SdlAds.h"
 #include "platform/sdl/SdlNotice.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSession.h"
-#include "scenes/GameData.h"
-#include "scenes/GameScene.h"
-#include "ui/screens/Canvas.h"
 
 namespace lumora {
 namespace {
@@ -36,30 +28,17 @@ const SdlSession& Session() {
 
 struct BenchScreen {
     BenchScreen()
-        : engine(platform.services(), 42),
-          surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
           sdl(SDL_CreateSoftwareRenderer(surface.get())),
           renderer(sdl.get(), {LUMORA_GENERATED_DIR "/pictures", LUMORA_DATA_DIR "/fonts"}, notice, ads, log) {
-        std::vector<std::string> errors;
-        data = *GameData::Load(LUMORA_DATA_DIR, errors);
-        Global = GlobalState{};
-        engine.RegisterScene(kGameSceneName, [this](Scene& s) { BuildGameScene(s, data); });
-        engine.LoadSceneAsync(kGameSceneName);
-        engine.RunFrame(1.0 / 30);
-        Canvas& canvas = *engine.currentScene()->Find("Canvas")->FindComponent<Canvas>();
-        canvas.GO_board->SetShown(true);
-        canvas.GO_panelMainMenu->SetShown(false);
-        GlobalState::WriteGameMode(platform.prefs, GameMode::normal);
-        canvas.board->boardSetup->StartGame();
+        game.Start(3);
         Global.isHintTimer = false;
-        engine.RunFrame(1.0 / 30);
-        glow = engine.currentScene()->Find("VolumeLumora")->FindComponent<GlowVolume>();
+        game.engine.RunFrame(1.0 / 30);
+        glow = game.scene().Find("VolumeLumora")->FindComponent<GlowVolume>();
     }
-    Scene& scene() { return *engine.currentScene(); }
+    Scene& scene() { return game.scene(); }
 
-    HeadlessPlatform platform;
-    Engine engine;
-    GameData data;
+    BenchGame game;
     Log log;
     SdlNotice notice;
     SdlAds ads;
