@@ -6,11 +6,8 @@
 namespace lumora {
 
 class Engine;
-struct HeadlessPlatform;
 class Button;
 class Slider;
-class TextLabel;
-class GameObject;
 
 // The answers of the driver's queries, one JSON object each, and the
 // look-ups by name that the commands share.

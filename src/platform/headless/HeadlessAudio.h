@@ -24,16 +24,15 @@ public:
     void SetVolume(int channel, float volume) override;
     void Advance(double seconds) override;
 
+    // Every clip started, in order.
+    std::vector<std::string> played;
+
+private:
     struct Channel {
         std::string clip;
         float volume = 1;
         double remaining = 0;
     };
-    const Channel& channel(int id) const { return channels_.at(static_cast<std::size_t>(id)); }
-    // Every clip started, in order.
-    std::vector<std::string> played;
-
-private:
     std::vector<Channel> channels_;
     std::map<std::string, double> lengths_;
 };
