@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/WindowedOptions.h"
+#include "app/window/WindowedOptions.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlApplication.h"
 

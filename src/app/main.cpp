@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RunWindowed.h"
+#include "app/window/RunWindowed.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/driver/DriverOptions.h"
 #include "platform/Engine.h"

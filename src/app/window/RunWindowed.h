@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/WindowedOptions.h"
+#include "app/window/WindowedOptions.h"
 
 namespace lumora {
 

@@ -1,4 +1,4 @@
-#include "app/WindowLoop.h"
+#include "app/window/WindowLoop.h"
 
 #include <algorithm>
 #include <cstdio>

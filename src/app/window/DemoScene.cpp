@@ -1,4 +1,4 @@
-#include "app/DemoScene.h"
+#include "app/window/DemoScene.h"
 
 #include <array>
 #include <cmath>

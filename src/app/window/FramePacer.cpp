@@ -1,4 +1,4 @@
-#include "app/FramePacer.h"
+#include "app/window/FramePacer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/WindowedOptions.h"
+#include "app/window/WindowedOptions.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "app/RunWindowed.h"
+#include "app/window/RunWindowed.h"
 
 #include <chrono>
 #include <cstdio>
 
-#include "app/DemoScene.h"
-#include "app/WindowLoop.h"
+#include "app/window/DemoScene.h"
+#include "app/window/WindowLoop.h"
 #include "platform/Engine.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlSession.h"

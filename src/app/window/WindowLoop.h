@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "app/FramePacer.h"
-#include "app/WindowedOptions.h"
+#include "app/window/FramePacer.h"
+#include "app/window/WindowedOptions.h"
 #include "platform/Types.h"
 #include "platform/sdl/SdlPointer.h"
 
