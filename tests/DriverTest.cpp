@@ -4,6 +4,7 @@
 #include <regex>
 #include <sstream>
 
+#include "DrivenGame.h"
 #include "TestWorld.h"
 #include "app/driver/DriverOptions.h"
 #include "app/driver/HeadlessDriver.h"
@@ -15,54 +16,6 @@ namespace {
 
 using testing::TempDir;
 
-GameData LoadData(const std::filesystem::path& folder = LUMORA_DATA_DIR) {
-    std::vector<std::string> errors;
-    auto data = GameData::Load(folder, errors);
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    return *data;
-}
-
-// The driver in this process, answering into a string.
-struct Driven {
-    explicit Driven(const std::filesystem::path& prefs, std::uint64_t seed = 7, std::string locale = "en",
-                    GameData gameData = LoadData())
-        : data(std::move(gameData)), driver(data, Options(prefs, seed, std::move(locale)), out) {}
-    ~Driven() { Global = GlobalState{}; }
-
-    static HeadlessDriver::Options Options(const std::filesystem::path& prefs, std::uint64_t seed, std::string locale) {
-        HeadlessDriver::Options o;
-        o.run.prefsFile = prefs;
-        o.run.seed = seed;
-        o.run.locale = std::move(locale);
-        return o;
-    }
-    // Runs the lines and returns what they answered, one string a line.
-    std::vector<std::string> Run(const std::vector<std::string>& lines) {
-        out.str("");
-        for (const auto& line : lines) driver.Execute(line);
-        std::vector<std::string> answers;
-        std::istringstream in(out.str());
-        for (std::string a; std::getline(in, a);) answers.push_back(a);
-        return answers;
-    }
-    std::string Ask(const std::string& query) {
-        auto answers = Run({query});
-        return answers.empty() ? std::string() : answers.back();
-    }
-    bool Shown(const std::string& field) { return Ask("state").find("\"" + field + "\"") != std::string::npos; }
-
-    GameData data;
-    std::ostringstream out;
-    HeadlessDriver driver;
-};
-
-const std::vector<std::string> kFirstStart{
-    "click PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy",
-    "frames 2",
-    "click Canvas_MainMenu.Button_NewGame",
-    "click Canvas_Panel_NewGame.Button_Check_Mode(5)",
-    "click Canvas_Panel_NewGame.Button_Play_NewGame",
-};
 
 // [x, y] of a tile field in a state answer.
 std::pair<int, int> CellOf(const std::string& state, const std::string& field) {
