@@ -15,6 +15,9 @@ packages=(
   time bc
   # scripts/fuzz.sh: clang and its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
+  # scripts/package.sh and package-check.sh: the Debian package, its manual
+  # page and the checks of its desktop entry, AppStream file and policy
+  build-essential dpkg-dev debhelper help2man desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -12,3 +12,11 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 if [ "${LUMORA_SANITIZE_IN_TESTS:-1}" != "0" ]; then
   bash "$root/scripts/sanitize.sh"
 fi
+
+# The Debian package: built, checked, installed, played, opened under Xvfb,
+# upgraded and purged (about N minutes on two cores); LUMORA_PACKAGE_IN_TESTS=0
+# leaves it out.
+if [ "${LUMORA_PACKAGE_IN_TESTS:-1}" != "0" ]; then
+  bash "$root/scripts/package.sh"
+  bash "$root/scripts/package-check.sh"
+fi

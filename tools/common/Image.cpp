@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace lumora::assets {
 
@@ -12,6 +14,29 @@ std::uint8_t ToByte(float channel) {
 }
 
 Color Premultiplied(const Color& c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
+
+void AddWeighted(Color& sum, const Color& c, float weight) {
+    sum.r += c.r * weight;
+    sum.g += c.g * weight;
+    sum.b += c.b * weight;
+    sum.a += c.a * weight;
+}
+
+// For each of `to` cells along one axis of `from` cells: the source cells it
+// covers and how much of each, the weights summing to 1.
+std::vector<std::vector<std::pair<int, float>>> AreaWeights(int from, int to) {
+    std::vector<std::vector<std::pair<int, float>>> weights(static_cast<std::size_t>(to));
+    const double step = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double begin = i * step;
+        const double end = begin + step;
+        for (int s = static_cast<int>(begin); s < from && s < end; ++s) {
+            const double covered = std::min<double>(end, s + 1) - std::max<double>(begin, s);
+            if (covered > 0) weights[static_cast<std::size_t>(i)].emplace_back(s, static_cast<float>(covered / step));
+        }
+    }
+    return weights;
+}
 }  // namespace
 
 Image::Image(int width, int height)
@@ -49,6 +74,28 @@ void Image::DrawOver(const Image& layer, int left, int top) {
 
 void Image::Tint(const Color& tint) {
     for (Color& pixel : pixels_) pixel = {pixel.r * tint.r, pixel.g * tint.g, pixel.b * tint.b, pixel.a};
+}
+
+Image Image::Resized(int width, int height) const {
+    const auto across = AreaWeights(width_, width);
+    const auto down = AreaWeights(height_, height);
+    Image rows(width, height_);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Color sum{0, 0, 0, 0};
+            for (const auto& [source, weight] : across[static_cast<std::size_t>(x)]) AddWeighted(sum, At(source, y), weight);
+            rows.pixels_[rows.Index(x, y)] = sum;
+        }
+    }
+    Image result(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Color sum{0, 0, 0, 0};
+            for (const auto& [source, weight] : down[static_cast<std::size_t>(y)]) AddWeighted(sum, rows.At(x, source), weight);
+            result.pixels_[result.Index(x, y)] = sum;
+        }
+    }
+    return result;
 }
 
 std::vector<std::uint8_t> Image::ToRgba8() const {

@@ -29,6 +29,10 @@ public:
     // Multiplies every pixel by a tint, as the game's sprite colour does.
     void Tint(const Color& tint);
 
+    // The picture scaled to `width` x `height`, each new pixel the average of
+    // the area it covers (premultiplied, so soft edges keep their colour).
+    Image Resized(int width, int height) const;
+
     // Straight-alpha bytes, row by row, four per pixel.
     std::vector<std::uint8_t> ToRgba8() const;
 

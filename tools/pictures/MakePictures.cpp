@@ -11,6 +11,8 @@ namespace {
 using namespace lumora::assets;
 
 constexpr int kFigureSize = 256;
+// The sizes desktop menus ask an icon theme for, beside the full 512.
+constexpr int kIconSizes[] = {48, 64, 128, 256};
 
 void Generate(const std::filesystem::path& out) {
     const FigureRenderer renderer(kFigureSize);
@@ -23,7 +25,11 @@ void Generate(const std::filesystem::path& out) {
     WriteOutputFile(out / "pictures" / "panel.png", EncodePng(MakePanel()));
     WriteOutputFile(out / "pictures" / "glow_dot.png", EncodePng(MakeGlowDot()));
     WriteOutputFile(out / "pictures" / "heart.png", EncodePng(MakeLivesHeart()));
-    WriteOutputFile(out / "icon.png", EncodePng(MakeIcon()));
+    const Image icon = MakeIcon();
+    WriteOutputFile(out / "icon.png", EncodePng(icon));
+    for (const int size : kIconSizes) {
+        WriteOutputFile(out / "icons" / (std::to_string(size) + ".png"), EncodePng(icon.Resized(size, size)));
+    }
 }
 }  // namespace
 
