@@ -30,7 +30,7 @@ struct BenchScreen {
     BenchScreen()
         : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
           sdl(SDL_CreateSoftwareRenderer(surface.get())),
-          renderer(sdl.get(), {LUMORA_GENERATED_DIR "/pictures", LUMORA_DATA_DIR "/fonts"}, notice, ads, log) {
+          renderer(sdl.get(), {LUMORA_GENERATED_DIR "/pictures", LUMORA_DATA_DIR "/fonts"}, notice, ads, texts, log) {
         game.Start(3);
         Global.isHintTimer = false;
         game.engine.RunFrame(1.0 / 30);
@@ -42,6 +42,7 @@ struct BenchScreen {
     Log log;
     SdlNotice notice;
     SdlAds ads;
+    PlatformTexts texts;
     SdlHandle<SDL_Surface> surface;
     SdlHandle<SDL_Renderer> sdl;
     SdlRenderer renderer;

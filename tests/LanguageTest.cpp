@@ -97,14 +97,32 @@ std::vector<Text> Expected(const Canvas& c, const ItemLanguage& l, int lives) {
         {"lives word", c.str_lives, l.str_Lives},
         {"lives label", c.text_Lives->text, lives == 1 ? l.str_Life : l.str_Lives},
         {"pause", c.text_buttonPause->text, l.str_Pause},
+        {"font credit", c.text_creditFont->text, l.str_creditFont},
+        {"sound credit 1", c.text_creditSound1->text, l.str_creditSound1},
+        {"sound credit 2", c.text_creditSound2->text, l.str_creditSound2},
+        {"soundtrack credit 1", c.text_creditSoundtracks.at(0)->text, l.str_creditSoundtrack1},
+        {"soundtrack credit 2", c.text_creditSoundtracks.at(1)->text, l.str_creditSoundtrack2},
+        {"soundtrack credit 3", c.text_creditSoundtracks.at(2)->text, l.str_creditSoundtrack3},
     };
     return texts;
+}
+
+// The texts the platform draws itself: the share notice and the stand-in banner.
+std::vector<Text> ExpectedOfThePlatform(const PlatformTexts& p, const ItemLanguage& l) {
+    return {{"share notice", p.linkCopied, l.str_linkCopied},
+            {"banner title", p.bannerTitle, l.str_bannerTitle},
+            {"banner tagline", p.bannerTagline, l.str_bannerTagline},
+            {"banner mark", p.bannerAd, l.str_bannerAd}};
 }
 
 void ExpectLanguage(GameScreen& game, std::size_t record) {
     const ItemLanguage& l = game.data.languages[record];
     for (const Text& t : Expected(game.canvas(), l, game.Lives())) {
         EXPECT_EQ(t.shown, t.expected) << t.where << " in " << l.str_languageName;
+    }
+    for (const Text& t : ExpectedOfThePlatform(game.platform.application.platformTexts(), l)) {
+        EXPECT_EQ(t.shown, t.expected) << t.where << " in " << l.str_languageName;
+        EXPECT_FALSE(t.shown.empty()) << t.where << " in " << l.str_languageName;
     }
 }
 

@@ -51,7 +51,7 @@ struct Offscreen {
         IMG_SavePNG(dot.get(), (folder.path / "pictures" / "dot.png").string().c_str());
         drawer.emplace(renderer.get(),
                        SdlRenderer::Folders{folder.path / "pictures", std::filesystem::path(LUMORA_DATA_DIR) / "fonts"},
-                       notice, ads, log);
+                       notice, ads, texts, log);
     }
     Rgb At(int x, int y) const {
         const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
@@ -71,6 +71,7 @@ struct Offscreen {
     Log log;
     SdlNotice notice;
     SdlAds ads;
+    PlatformTexts texts;
     SdlHandle<SDL_Surface> surface;
     SdlHandle<SDL_Renderer> renderer;
     std::optional<SdlRenderer> drawer;

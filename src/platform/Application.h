@@ -4,6 +4,16 @@
 
 namespace lumora {
 
+// The texts a platform shows of its own accord, in the interface's language:
+// the notice after sharing copied the link, and the stand-in banner where no
+// ad network serves one. Empty until the game's language is applied.
+struct PlatformTexts {
+    std::string linkCopied;
+    std::string bannerTitle;
+    std::string bannerTagline;
+    std::string bannerAd;
+};
+
 // The application as the platform runs it: quitting, its version, opening
 // addresses, the frame-rate target, vertical sync and the device language.
 class Application {
@@ -27,6 +37,12 @@ public:
 
     // The device's language as a language code ("uk", "ru", "en-GB", ...).
     virtual std::string SystemLanguage() const = 0;
+
+    void SetPlatformTexts(PlatformTexts texts) { platformTexts_ = std::move(texts); }
+    const PlatformTexts& platformTexts() const { return platformTexts_; }
+
+private:
+    PlatformTexts platformTexts_;
 };
 
 }  // namespace lumora

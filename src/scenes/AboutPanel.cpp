@@ -17,14 +17,14 @@ constexpr float kViewHeight = 480;
 // Room for a credit of two lines.
 constexpr float kCreditHeight = 100;
 
-// A credit entry of the list: its name, opening its download page when tapped.
-void Credit(GameObject& content, float& y, const std::string& name, const std::string& binding,
-            std::function<void()> handler) {
+// A credit entry of the list, its caption from the language records, opening
+// its download page when tapped.
+Ref<TextLabel> Credit(GameObject& content, float& y, const std::string& binding, std::function<void()> handler) {
     TextLabel& label = TextButton(content, "Credit", {440, y + kCreditHeight / 2}, {840, kCreditHeight - 8}, 34,
                                   binding, std::move(handler));
-    label.text = name;
     label.color = look::kButtonAccent;
     y += kCreditHeight;
+    return RefTo(label);
 }
 
 TextLabel& Heading(GameObject& content, float& y) {
@@ -49,15 +49,18 @@ void BuildCredits(GameObject& panel, Canvas& c, Canvas_About& about, const AppCo
     c.text_Downloads = RefTo(Heading(content, y));
     y += 10;
     c.text_Font = RefTo(Heading(content, y));
-    Credit(content, y, app.fontCredit, "Canvas_About.Link_FontDownload", [&about] { about.Link_FontDownload(); });
+    c.text_creditFont = Credit(content, y, "Canvas_About.Link_FontDownload", [&about] { about.Link_FontDownload(); });
     c.text_Sounds = RefTo(Heading(content, y));
-    Credit(content, y, app.sound1Credit, "Canvas_About.Link_SoundDownload1", [&about] { about.Link_SoundDownload1(); });
-    Credit(content, y, app.sound2Credit, "Canvas_About.Link_SoundDownload2", [&about] { about.Link_SoundDownload2(); });
+    c.text_creditSound1 =
+        Credit(content, y, "Canvas_About.Link_SoundDownload1", [&about] { about.Link_SoundDownload1(); });
+    c.text_creditSound2 =
+        Credit(content, y, "Canvas_About.Link_SoundDownload2", [&about] { about.Link_SoundDownload2(); });
     c.text_Soundtracks = RefTo(Heading(content, y));
-    for (std::size_t i = 0; i < app.soundtrackCredits.size(); ++i) {
+    for (std::size_t i = 0; i < app.soundtrackLinks.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        Credit(content, y, app.soundtrackCredits[i], BindingName("Canvas_About.Link_DownloadSoundtrack", number),
-               [&about, number] { about.Link_DownloadSoundtrack(number); });
+        c.text_creditSoundtracks.push_back(Credit(content, y,
+                                                  BindingName("Canvas_About.Link_DownloadSoundtrack", number),
+                                                  [&about, number] { about.Link_DownloadSoundtrack(number); }));
     }
     scroll.scrollbar = RefTo(bar);
     scroll.content = RefTo(contentRect);

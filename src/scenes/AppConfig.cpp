@@ -1,6 +1,7 @@
 #include "scenes/AppConfig.h"
 
 #include "platform/ConfigFile.h"
+#include "ui/settings/ItemLanguage.h"
 
 namespace lumora {
 
@@ -24,16 +25,13 @@ std::optional<AppConfig> AppConfig::Read(ConfigFile& file, std::vector<std::stri
     c.adsTest = file.Bool("ads.isTest");
     c.bannerReal = file.String("ads.bannerReal");
     c.bannerTest = file.String("ads.bannerTest");
-    c.fontCredit = file.String("credits.font");
     c.fontLink = file.String("credits.fontLink");
-    c.sound1Credit = file.String("credits.sound1");
     c.sound1Link = file.String("credits.soundLink1");
-    c.sound2Credit = file.String("credits.sound2");
     c.sound2Link = file.String("credits.soundLink2");
-    c.soundtrackCredits = file.Strings("credits.soundtracks", 1);
     c.soundtrackLinks = file.Strings("credits.soundtrackLinks", 1);
-    if (c.soundtrackCredits.size() != c.soundtrackLinks.size()) {
-        file.Error("credits.soundtrackLinks", "one address is needed for each soundtrack credit");
+    if (c.soundtrackLinks.size() != kSoundtrackCredits) {
+        file.Error("credits.soundtrackLinks", "one address is needed for each of the " +
+                                                  std::to_string(kSoundtrackCredits) + " soundtrack captions");
     }
     c.speedScroolDownloads = file.Float("about.speedScroolDownloads", 0, 10);
     c.timeToLoad = file.Float("startup.timeToLoad", 0, 60);

@@ -20,11 +20,9 @@ struct AppConfig {
     bool adsTest = true;
     std::string bannerReal;
     std::string bannerTest;
-    std::string fontCredit, fontLink;
-    std::string sound1Credit, sound1Link;
-    std::string sound2Credit, sound2Link;
-    std::vector<std::string> soundtrackCredits;
-    std::vector<std::string> soundtrackLinks;
+    // The credits' download pages; their captions are in the language records.
+    std::string fontLink, sound1Link, sound2Link;
+    std::vector<std::string> soundtrackLinks;  // one per soundtrack caption
     float speedScroolDownloads = 0.025f;
     float timeToLoad = 1.5f;
 

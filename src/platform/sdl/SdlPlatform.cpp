@@ -33,14 +33,15 @@ SdlPlatform::SdlPlatform(SDL_Renderer* sdlRenderer, const Options& options)
       application(log, options.language),
       audio(options.generated, log),
       android([this](const std::string&, const std::string& text) { Share(text); }),
-      renderer(sdlRenderer, {options.generated / "pictures", options.fonts}, notice, ads, log) {}
+      renderer(sdlRenderer, {options.generated / "pictures", options.fonts}, notice, ads, application.platformTexts(),
+               log) {}
 
 void SdlPlatform::Share(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) {
         log.Warning("SHARE", std::string("clipboard: ") + SDL_GetError());
         return;
     }
-    notice.Show(kSharedNotice);
+    notice.Show(application.platformTexts().linkCopied);
 }
 
 }  // namespace lumora

@@ -25,7 +25,6 @@ struct SdlPlatform {
         std::filesystem::path generated;  // the generated pictures, sounds and music
         std::filesystem::path fonts;
     };
-    static constexpr const char* kSharedNotice = "Link copied to the clipboard";
 
     SdlPlatform(SDL_Renderer* renderer, const Options& options);
 

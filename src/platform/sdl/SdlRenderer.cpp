@@ -27,8 +27,6 @@ constexpr Rgba kBannerTitle{1, 1, 1, 0.96f};
 constexpr Rgba kBannerTagline{0.78f, 0.80f, 1.0f, 0.66f};
 constexpr Rgba kBannerBadge{1, 1, 1, 0.14f};
 constexpr Rgba kBannerIconStandIn{0.36f, 0.62f, 1.0f, 1};
-constexpr const char* kBannerTitleText = "Lumora Quorbit";
-constexpr const char* kBannerTaglineText = "Match the lights. A calm puzzle for any moment.";
 
 constexpr float kNoticeHeight = 96;
 constexpr float kNoticeFontSize = 38;
@@ -45,8 +43,9 @@ Rgba Faded(Rgba c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& notice, const SdlAds& ads, Log& log)
-    : renderer_(renderer), folders_(std::move(folders)), notice_(&notice), ads_(&ads), log_(&log),
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& notice, const SdlAds& ads,
+                         const PlatformTexts& texts, Log& log)
+    : renderer_(renderer), folders_(std::move(folders)), notice_(&notice), ads_(&ads), texts_(&texts), log_(&log),
       pictures_(renderer, folders_.pictures, log), text_(renderer, folders_.fonts, log), glow_(renderer) {}
 
 void SdlRenderer::ReloadTextures() {
@@ -79,6 +78,7 @@ std::uint64_t SdlRenderer::FrameSignature(std::uint64_t sceneSignature, float gl
     h = Mix(h, static_cast<std::uint64_t>(std::lround(glow * 4096)));
     h = Mix(h, static_cast<std::uint64_t>(std::lround(noticeOpacity * kOpacitySteps)));
     h = Mix(h, std::hash<std::string>{}(notice_->text()));
+    h = Mix(h, std::hash<std::string>{}(texts_->bannerTitle + texts_->bannerTagline + texts_->bannerAd));
     return Mix(h, ads_->bannerShown() ? 1 : 0);
 }
 
@@ -142,18 +142,18 @@ void SdlRenderer::DrawBanner(const SdlPainter& painter) {
     const float textLeft = margin + 12 + icon + 32;
     const float textWidth = width - textLeft - 150;
     const float scale = painter.textScale();
-    const auto title = text_.Get(kBannerTitleText, static_cast<int>(std::lround(44 * scale)), true, TextAlign::Left, 0);
+    const auto title = text_.Get(texts_->bannerTitle, static_cast<int>(std::lround(44 * scale)), true, TextAlign::Left, 0);
     painter.Text(title.texture, title.width, title.height, {textLeft, top + 22, textWidth, 58}, TextAlign::Left,
                  kBannerTitle);
     const auto tagline =
-        text_.Get(kBannerTaglineText, static_cast<int>(std::lround(29 * scale)), false, TextAlign::Left, 0);
+        text_.Get(texts_->bannerTagline, static_cast<int>(std::lround(29 * scale)), false, TextAlign::Left, 0);
     painter.Text(tagline.texture, tagline.width, tagline.height, {textLeft, top + 82, textWidth, 44}, TextAlign::Left,
                  kBannerTagline);
 
     const ScreenRect badge{width - 104, top + 16, 76, 40};
     painter.NineSlice(pictures_.RoundedSquare(), SdlPictures::BorderOf(pictures_.RoundedSquare()), badge, 12,
                       kBannerBadge);
-    const auto ad = text_.Get("Ad", static_cast<int>(std::lround(24 * scale)), true, TextAlign::Center, 0);
+    const auto ad = text_.Get(texts_->bannerAd, static_cast<int>(std::lround(24 * scale)), true, TextAlign::Center, 0);
     painter.Text(ad.texture, ad.width, ad.height, badge, TextAlign::Center, {1, 1, 1, 0.8f});
 }
 

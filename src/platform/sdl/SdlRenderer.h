@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
 #include "platform/Letterbox.h"
@@ -31,7 +32,9 @@ public:
         std::filesystem::path fonts;
     };
 
-    SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& notice, const SdlAds& ads, Log& log);
+    // `texts` are the banner's, in the interface's language, kept up to date by the game.
+    SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& notice, const SdlAds& ads,
+                const PlatformTexts& texts, Log& log);
 
     void Draw(Scene& scene) override;
 
@@ -67,6 +70,7 @@ private:
     Folders folders_;
     SdlNotice* notice_;
     const SdlAds* ads_;
+    const PlatformTexts* texts_;
     Log* log_;
     SdlPictures pictures_;
     SdlText text_;

@@ -9,7 +9,9 @@
 
 namespace lumora {
 
-// Every interface text, in the order of the language records' files.
+// Every interface text, in the order of the language records' files: the
+// screens' texts, the credits' captions, then the texts the platform shows
+// itself (the share notice and the stand-in banner of a desktop).
 #define LUMORA_LANGUAGE_FIELDS(X)                                                                                 \
     X(str_languageName) X(str_veryEasyMode) X(str_easyMode) X(str_normalMode) X(str_hardMode) X(str_veryHardMode) \
     X(str_NewGame) X(str_Continue) X(str_BestRecords) X(str_Options) X(str_About) X(str_Exit) X(str_Play)         \
@@ -21,7 +23,9 @@ namespace lumora {
     X(str_createdByTavrin) X(str_Downloads) X(str_Font) X(str_Sounds) X(str_Soundtracks)                          \
     X(str_button_shareTheGame) X(str_button_rateTheGame) X(str_button_privacyPolicy) X(str_panelExit_Question)     \
     X(str_panelExit_button_Yes) X(str_panelExit_button_No) X(str_Lives) X(str_Life) X(str_Pause)                   \
-    X(str_button_Accept) X(str_button_Decline)
+    X(str_button_Accept) X(str_button_Decline) X(str_creditFont) X(str_creditSound1) X(str_creditSound2)            \
+    X(str_creditSoundtrack1) X(str_creditSoundtrack2) X(str_creditSoundtrack3) X(str_linkCopied) X(str_bannerTitle) \
+    X(str_bannerTagline) X(str_bannerAd)
 
 // One language's interface texts.
 struct ItemLanguage {
@@ -29,7 +33,7 @@ struct ItemLanguage {
     LUMORA_LANGUAGE_FIELDS(LUMORA_DECLARE_FIELD)
 #undef LUMORA_DECLARE_FIELD
 
-    static constexpr std::size_t kFieldCount = 57;
+    static constexpr std::size_t kFieldCount = 67;
     // Reads a record file; every missing or empty field is one error line.
     static std::optional<ItemLanguage> Load(const std::filesystem::path& file, std::vector<std::string>& errors);
     // The same for a record's text; `fileName` names it in the errors.
@@ -39,6 +43,8 @@ struct ItemLanguage {
 
 // The three records in their fixed order: English, Ukrainian, Russian.
 using LanguageRecords = std::array<ItemLanguage, 3>;
+// The captions of the soundtrack credits, in the order of their links.
+inline constexpr std::size_t kSoundtrackCredits = 3;
 std::optional<LanguageRecords> LoadLanguageRecords(const std::filesystem::path& folder,
                                                    std::vector<std::string>& errors);
 

@@ -109,6 +109,14 @@ void LanguageController::SetLanguage() {
     Put(c.text_Font, l->str_Font + ":");
     Put(c.text_Sounds, l->str_Sounds + ":");
     Put(c.text_Soundtracks, l->str_Soundtracks + ":");
+    Put(c.text_creditFont, l->str_creditFont);
+    Put(c.text_creditSound1, l->str_creditSound1);
+    Put(c.text_creditSound2, l->str_creditSound2);
+    const std::string* soundtracks[] = {&l->str_creditSoundtrack1, &l->str_creditSoundtrack2, &l->str_creditSoundtrack3};
+    static_assert(std::size(soundtracks) == kSoundtrackCredits);
+    for (std::size_t i = 0; i < c.text_creditSoundtracks.size() && i < kSoundtrackCredits; ++i) {
+        Put(c.text_creditSoundtracks[i], *soundtracks[i]);
+    }
     Put(c.text_button_ShareTheGame, l->str_button_shareTheGame);
     Put(c.text_button_RateTheGame, l->str_button_rateTheGame);
     Put(c.text_button_PrivacyPolicy, l->str_button_privacyPolicy);
@@ -117,6 +125,8 @@ void LanguageController::SetLanguage() {
     Put(c.text_panelExit_ExitQuestion, l->str_panelExit_Question);
     Put(c.text_panelExit_button_Yes, l->str_panelExit_button_Yes);
     Put(c.text_panelExit_button_No, l->str_panelExit_button_No);
+
+    engine().application().SetPlatformTexts({l->str_linkCopied, l->str_bannerTitle, l->str_bannerTagline, l->str_bannerAd});
 }
 
 }  // namespace lumora
