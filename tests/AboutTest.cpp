@@ -92,6 +92,15 @@ TEST(About, EachLinkOpensItsAddressAfterAClick) {
     }
 }
 
+TEST(About, OnADesktopRatingOpensTheStoresWebPage) {
+    GameScreen game;
+    game.platform.application.opensStoreApp = false;
+    game.Press(kAbout);
+    game.Press("Canvas_About.Link_RateTheGame");
+    EXPECT_EQ(game.platform.application.opened, std::vector<std::string>{game.data.app.storeWebLink});
+    EXPECT_EQ(game.data.app.storeWebLink, "https://play.google.com/store/apps/details?id=com.tavrin.lumoraquorbit");
+}
+
 TEST(About, ASoundtrackNumberOutsideTheListOpensNothingButClicks) {
     GameScreen game;
     game.Press(kAbout);

@@ -41,5 +41,12 @@ TEST(WindowedOptions, ScriptedPressesKeepTheirOrderAmongOtherOptions) {
     EXPECT_EQ(error, "--press: needs a value");
 }
 
+// The store app's market:// address is for the phone; a desktop rates the
+// game on the store's web page.
+TEST(SdlApplication, ADesktopOpensNoStoreApp) {
+    Log log;
+    EXPECT_FALSE(SdlApplication(log).OpensStoreApp());
+}
+
 }  // namespace
 }  // namespace lumora

@@ -38,6 +38,11 @@ public:
     // The device's language as a language code ("uk", "ru", "en-GB", ...).
     virtual std::string SystemLanguage() const = 0;
 
+    // Whether addresses of the store app (market://) open here: on a phone,
+    // not on a desktop, which opens the store's web page instead.
+    // A platform that does not say is a phone.
+    virtual bool OpensStoreApp() const { return true; }
+
     void SetPlatformTexts(PlatformTexts texts) { platformTexts_ = std::move(texts); }
     const PlatformTexts& platformTexts() const { return platformTexts_; }
 

@@ -23,7 +23,9 @@ public:
     int VSyncCount() const override { return vSync_; }
     void SetVSyncCount(int count) override { vSync_ = count; }
     std::string SystemLanguage() const override { return language_; }
+    bool OpensStoreApp() const override { return opensStoreApp; }
 
+    bool opensStoreApp = true;  // a phone, unless a test plays a desktop
     std::vector<std::string> opened;
 
 private:

@@ -26,6 +26,11 @@ public:
     int VSyncCount() const override { return vSync_; }
     void SetVSyncCount(int count) override { vSync_ = count < 0 ? 0 : count; }
     std::string SystemLanguage() const override;
+#ifdef __ANDROID__
+    bool OpensStoreApp() const override { return true; }
+#else
+    bool OpensStoreApp() const override { return false; }
+#endif
 
     // The language code of a POSIX locale name such as "uk_UA.UTF-8".
     static std::string FromPosixLocale(const std::string& locale);

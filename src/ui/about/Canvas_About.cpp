@@ -46,9 +46,11 @@ void Canvas_About::Link_Logo_Site() {
     Open(siteLink);
 }
 
+// A desktop has no store app to take the market:// address: it opens the
+// same page on the web.
 void Canvas_About::Link_RateTheGame() {
     Click();
-    Open(storeAppLink);
+    Open(engine().application().OpensStoreApp() ? storeAppLink : storeWebLink);
 }
 
 void Canvas_About::Link_PrivacyPolicy() {
