@@ -2,7 +2,6 @@
 # entry, the icons, the AppStream file and the manual page. The Debian
 # package sets the two game folders to games and share/games/lumora-quorbit.
 set(LUMORA_DESKTOP_DIR ${CMAKE_CURRENT_SOURCE_DIR}/data/desktop)
-set(LUMORA_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 
 install(TARGETS lumora RUNTIME DESTINATION ${LUMORA_INSTALL_BINDIR})
 install(DIRECTORY data/ DESTINATION ${LUMORA_INSTALL_DATADIR} PATTERN desktop EXCLUDE)

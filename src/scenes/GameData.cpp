@@ -18,8 +18,8 @@ std::optional<GameData> GameData::Load(const std::filesystem::path& folder, std:
 
 namespace {
 // An installed game keeps its data and its generated pictures and sounds
-// together, at the path the build was told from the program's folder
-// (../share/games/lumora-quorbit from /usr/games in the Debian package).
+// together in one folder, found from the program's own folder by the path
+// the build was configured with (../share/lumora by default).
 std::optional<std::filesystem::path> InstalledFolder() {
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
