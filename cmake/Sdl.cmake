@@ -12,3 +12,5 @@ find_package(SDL2_image REQUIRED CONFIG)
 target_link_libraries(lumora_sdl
   PUBLIC SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
   PRIVATE SDL2_image::SDL2_image)
+# QuietAlsa opens ALSA's library at run time, as SDL does.
+target_link_libraries(lumora_sdl PRIVATE ${CMAKE_DL_LIBS})

@@ -89,8 +89,13 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 shot="$work/menu.png"
-DISPLAY="$display" SDL_AUDIODRIVER=dummy /usr/games/lumora --window 540x960 --screenshot "$shot" --after 2
+DISPLAY="$display" /usr/games/lumora --window 540x960 --screenshot "$shot" --after 2 2> "$work/window.err"
 [ -s "$shot" ] || fail "the window drew nothing to save"
+# Without a sound card the game says so in one line, and nothing else is said.
+said="$(grep -c . "$work/window.err" || true)"
+if [ "$said" -gt 1 ] || { [ "$said" -eq 1 ] && ! grep -q '^AUDIO: no sound device' "$work/window.err"; }; then
+  fail "the window's start said more than the one line about sound: $(cat "$work/window.err")"
+fi
 cp "$shot" "$(dirname "$deb")/installed-menu.png"
 # The main menu at 540 x 960: the night-blue screen, the Continue button's
 # blue plate, the New game button's muted plate, and smooth text and figures.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/AudioOutput.h"
+#include "platform/sdl/QuietAlsa.h"
 #include "platform/sdl/SdlHandle.h"
 
 namespace lumora {
@@ -49,6 +50,7 @@ private:
     Channel* Find(int channel);
     const Channel* Find(int channel) const;
 
+    QuietAlsa quietAlsa_;  // the log's one line about a missing device is all that is said
     std::filesystem::path folder_;
     Log* log_;
     bool subsystem_ = false;
