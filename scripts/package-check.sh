@@ -112,6 +112,14 @@ pixel_near 110,230 78 130 236
 pixel_near 110,375 47 64 113
 colours="$(convert "$shot" -format '%k' info:)"
 [ "$colours" -ge 500 ] || fail "the menu shows only $colours colours"
+# The window's place and size are kept beside the store, and the next start
+# without a size of its own opens it so again.
+geometry="$HOME/.local/share/Lumora/Quorbit/window.cfg"
+grep -q '^window.width = 540$' "$geometry" && grep -q '^window.height = 960$' "$geometry" ||
+  fail "the window's size was not kept in $geometry"
+kept="$(cat "$geometry")"
+DISPLAY="$display" SDL_AUDIODRIVER=dummy /usr/games/lumora --quit-after 0.5
+[ "$(cat "$geometry")" = "$kept" ] || fail "the window did not open as it was left: $(cat "$geometry")"
 kill "$xvfb" 2>/dev/null || true
 wait "$xvfb" 2>/dev/null || true
 xvfb=""

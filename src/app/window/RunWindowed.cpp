@@ -38,7 +38,14 @@ int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&
 
     // Installed, the pictures, sounds and fonts sit beside the program, not in the build's folders.
     const std::filesystem::path generated = GameData::GeneratedFolder();
+    // The window's last place is kept beside the store.
+    Log quiet;  // the store's own start says so if there is no folder for it
+    const std::filesystem::path geometryFile =
+        WindowGeometryFile(options.prefsFile.empty() ? SdlPlatform::DefaultPrefsFile(quiet) : options.prefsFile);
+    Log windowLog([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+
     SdlWindow::Options windowOptions;
+    windowOptions.placement = WindowGeometry::Load(geometryFile, windowLog);
     windowOptions.width = options.windowWidth;
     windowOptions.height = options.windowHeight;
     windowOptions.software = options.software;
@@ -55,7 +62,9 @@ int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&
     } else if (setup) {
         setup(engine);
     }
-    return WindowLoop(engine, *window, platform, options).Run();
+    const int status = WindowLoop(engine, *window, platform, options).Run();
+    window->Geometry().Save(geometryFile, windowLog);
+    return status;
 }
 
 }  // namespace lumora

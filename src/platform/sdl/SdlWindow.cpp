@@ -28,6 +28,21 @@ SDL_Point DefaultSize() {
     return {width, height};
 }
 
+// Whether a window there would show at least a corner a player can grab.
+bool OnADisplay(const WindowGeometry& g) {
+    constexpr int kGrab = 64;
+    const SDL_Rect window{g.x, g.y, g.width, g.height};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        SDL_Rect overlap{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &overlap) &&
+            overlap.w >= kGrab && overlap.h >= kGrab) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SetIcon(SDL_Window* window, const std::filesystem::path& icon) {
     if (icon.empty() || !std::filesystem::exists(icon)) return;
     if (SdlHandle<SDL_Surface> picture(IMG_Load(icon.string().c_str())); picture) {
@@ -38,8 +53,13 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& icon) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
-    const SDL_Point size = options.width > 0 && options.height > 0 ? SDL_Point{options.width, options.height}
-                                                                    : DefaultSize();
+    const bool sizeGiven = options.width > 0 && options.height > 0;
+    const std::optional<WindowGeometry>& last = options.placement;
+    const SDL_Point size = sizeGiven ? SDL_Point{options.width, options.height}
+                           : last    ? SDL_Point{last->width, last->height}
+                                     : DefaultSize();
+    SDL_Point at{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+    if (last && OnADisplay({last->x, last->y, size.x, size.y})) at = {last->x, last->y};
 #ifdef __ANDROID__
     // A phone gives the game its whole screen.
     const Uint32 flags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -47,7 +67,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
     SdlHandle<SDL_Window> window(
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+        SDL_CreateWindow(options.title.c_str(), at.x, at.y, size.x, size.y, flags));
     if (!window) {
         error = SDL_GetError();
         return nullptr;
@@ -74,7 +94,17 @@ SdlWindow::SdlWindow(SdlHandle<SDL_Window> window, SdlHandle<SDL_Renderer> rende
 
 void SdlWindow::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) windowed_ = Geometry();
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full) windowed_.reset();
+}
+
+WindowGeometry SdlWindow::Geometry() const {
+    if (windowed_) return *windowed_;
+    WindowGeometry g;
+    SDL_GetWindowPosition(window_.get(), &g.x, &g.y);
+    SDL_GetWindowSize(window_.get(), &g.width, &g.height);
+    return g;
 }
 
 void SdlWindow::SetVSync(bool on) {

@@ -2,16 +2,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Types.h"
 #include "platform/sdl/SdlHandle.h"
+#include "platform/sdl/WindowGeometry.h"
 
 namespace lumora {
 
 // The game's window and its SDL renderer: resizable, portrait by default
 // and sized to fit the desktop, drawn at the display's real pixel density.
 // F11 and Alt+Enter switch full screen (the loop calls ToggleFullscreen).
+// It opens where the player last left it, when that is on a display.
 class SdlWindow {
 public:
     struct Options {
@@ -21,6 +24,7 @@ public:
         bool vsync = true;
         bool software = false;  // the software renderer, as in tests
         std::filesystem::path icon;
+        std::optional<WindowGeometry> placement;  // the last run's; its size yields to width and height
     };
 
     // The window, or null with `error` set when none can be opened.
@@ -33,6 +37,8 @@ public:
     Uint32 id() const { return SDL_GetWindowID(window_.get()); }
 
     void ToggleFullscreen();
+    // The window's place and size; in full screen, those it will return to.
+    WindowGeometry Geometry() const;
     bool vsync() const { return vsync_; }
     void SetVSync(bool on);
     // A point in window coordinates (as mouse events give it) in output pixels.
@@ -44,6 +50,7 @@ private:
     SdlHandle<SDL_Window> window_;
     SdlHandle<SDL_Renderer> renderer_;
     bool vsync_;
+    std::optional<WindowGeometry> windowed_;  // kept while in full screen
 };
 
 }  // namespace lumora

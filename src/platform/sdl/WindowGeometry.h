@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace lumora {
+
+class Log;
+
+// Where the game's window stood and how large it was, kept in window.cfg
+// beside the store (not in it: the store holds the game's own state, and a
+// window belongs to one desktop). Written at quit, read at the next start.
+struct WindowGeometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    // Sizes outside these are not a window a player made.
+    static constexpr int kMinSide = 120;
+    static constexpr int kMaxSide = 16384;
+    static constexpr int kMaxOffset = 65536;
+
+    // The file's geometry; none when it is missing, or damaged (said once in the log).
+    static std::optional<WindowGeometry> Load(const std::filesystem::path& file, Log& log);
+    // Replaces the file whole; a failure is said once in the log.
+    void Save(const std::filesystem::path& file, Log& log) const;
+
+    bool operator==(const WindowGeometry&) const = default;
+};
+
+// window.cfg in the folder of the store's file; none for a store kept in memory.
+std::filesystem::path WindowGeometryFile(const std::filesystem::path& prefsFile);
+
+}  // namespace lumora
