@@ -88,6 +88,7 @@ for _ in $(seq 50); do
   if [ -e "/tmp/.X11-unix/X${display#:}" ]; then break; fi
   sleep 0.1
 done
+kill -0 "$xvfb" 2>/dev/null || fail "Xvfb could not start on $display (LUMORA_XVFB_DISPLAY names another)"
 shot="$work/menu.png"
 DISPLAY="$display" /usr/games/lumora --window 540x960 --screenshot "$shot" --after 2 2> "$work/window.err"
 [ -s "$shot" ] || fail "the window drew nothing to save"
