@@ -65,6 +65,9 @@ struct GlobalState {
     void SetupModeDependencies(int numberOfMode);
     // The same for a GameMode value 0..4.
     void SetupModeDependencies(GameMode gameMode);
+    // Sets gameMode and its figure count and multiplier together from a
+    // mode number 1..5; any other number changes nothing.
+    void SetGameMode(int numberOfMode);
 
     // Stores the mode number under "currentGameMode"; a value outside the
     // enumeration stores nothing.

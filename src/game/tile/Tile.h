@@ -82,7 +82,6 @@ public:
     void SetPosition(Vec2 p);
 
     static constexpr double kBurstStep = 0.05;
-    static constexpr double kChainDelay = 0.4;
     static constexpr float kSpawnAlpha = 0.2f;
 
 private:
@@ -91,8 +90,6 @@ private:
     TimedRoutine DestroyingTileCorutine();
     int TileScore() const;
     void StopAnimationOfFallTile();
-    TimedRoutine CheckingBoardAfterDelay();
-    void DecideOnFullBoard();
     void ApproachStep(Vec2 goal);
     float frameTime() const;
     float alpha() const;
