@@ -27,8 +27,10 @@ public:
 
     void Emit(Args... args) {
         std::erase_if(slots_, [](const Slot& slot) { return !slot.life->alive; });
-        // By index and by copy: a handler may connect further handlers.
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
+        // By index and by copy: a handler may connect further handlers, which
+        // hear the next Emit, or remove a listener, which then hears nothing.
+        const std::size_t count = slots_.size();
+        for (std::size_t i = 0; i < count; ++i) {
             if (!slots_[i].life->alive) continue;
             const std::function<void(Args...)> call = slots_[i].call;
             call(args...);

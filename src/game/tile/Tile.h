@@ -18,8 +18,8 @@ class Board;
 class Tile : public Component {
 public:
     int ID = 0;  // figure number
-    Rgba tileColor{0, 0, 0, 0};  // part of the record, never used
-    int numberOfColor = 0;  // part of the record, never used
+    Rgba tileColor{0, 0, 0, 0};  // nothing reads it: the shown colour is `color`
+    int numberOfColor = 0;  // nothing reads it: ID picks the colour
     int x = 0;
     int y = 0;
     float speedTileMove = 0;  // from the template, cells per second
