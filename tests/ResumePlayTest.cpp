@@ -21,30 +21,32 @@ void RunOutOfMoves(DrivenCascade& c) {
 }
 
 TEST(ResumePlay, TheIdleHintCountsSevenSecondsFromTheMomentPlayResumes) {
+    enum class Before { PauseDuringAHint, OutOfMoves, Nothing };
     struct Case {
         const char* how;
         int mode;
         std::uint64_t seed;
         std::string board;
-        bool pauseDuringAHint;  // else the fixture's last move runs out of moves
-
+        Before before;
         std::vector<std::string> resume;
     };
     const std::vector<Case> cases{
-        {"a new game after pausing during a hint", 3, 7, "", true, {kNewGame, kPlay}},
-        {"continuing after pausing during a hint", 3, 7, "", true, {kContinue}},
+        {"a new game after pausing during a hint", 3, 7, "", Before::PauseDuringAHint, {kNewGame, kPlay}},
+        {"continuing after pausing during a hint", 3, 7, "", Before::PauseDuringAHint, {kContinue}},
         {"continuing after leaving the out-of-moves panel", 5, testing::kSeedOutOfMoves, testing::kLastMoveBoard,
-         false, {"click Canvas_Panel_EndMoves.Button_BackToMainMenu", kContinue}},
-        {"a reshuffle", 5, testing::kSeedOutOfMoves, testing::kLastMoveBoard, false,
+         Before::OutOfMoves, {"click Canvas_Panel_EndMoves.Button_BackToMainMenu", kContinue}},
+        {"a reshuffle", 5, testing::kSeedOutOfMoves, testing::kLastMoveBoard, Before::OutOfMoves,
          {"click Canvas_Panel_EndMoves.Button_Reshuffle"}},
+        {"a cascade ending with a move, after a chain", 1, 1, testing::kChainBoard, Before::Nothing,
+         {"touch 3 6", "touch 3 7", "settle"}},
     };
     for (const Case& k : cases) {
         DrivenCascade c(k.mode, k.seed, k.board);
-        if (k.pauseDuringAHint) {
+        if (k.before == Before::PauseDuringAHint) {
             c.game.Run({"wait 7.3"});
             ASSERT_TRUE(c.HintShown()) << k.how;
             c.game.Run({kPause});
-        } else {
+        } else if (k.before == Before::OutOfMoves) {
             RunOutOfMoves(c);
         }
         c.game.Run(k.resume);
