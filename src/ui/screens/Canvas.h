@@ -128,6 +128,7 @@ public:
 
 private:
     void PanelsInitialization();
+    void ConnectBoardEvents();
 };
 
 }  // namespace lumora
