@@ -139,22 +139,34 @@ void SdlRenderer::DrawBanner(const SdlPainter& painter) {
     const bool missing = picture == pictures_.RoundedSquare();
     painter.Picture(picture, {margin + 12, top + margin, icon, icon}, missing ? kBannerIconStandIn : Rgba{1, 1, 1, 1});
 
-    const float textLeft = margin + 12 + icon + 32;
-    const float textWidth = width - textLeft - 150;
     const float scale = painter.textScale();
-    const auto title = text_.Get(texts_->bannerTitle, static_cast<int>(std::lround(44 * scale)), true, TextAlign::Left, 0);
-    painter.Text(title.texture, title.width, title.height, {textLeft, top + 22, textWidth, 58}, TextAlign::Left,
-                 kBannerTitle);
-    const auto tagline =
-        text_.Get(texts_->bannerTagline, static_cast<int>(std::lround(29 * scale)), false, TextAlign::Left, 0);
-    painter.Text(tagline.texture, tagline.width, tagline.height, {textLeft, top + 82, textWidth, 44}, TextAlign::Left,
-                 kBannerTagline);
-
-    const ScreenRect badge{width - 104, top + 16, 76, 40};
+    // The mark's plate grows with the word, its right edge where it stands.
+    const auto ad = FittedLine(texts_->bannerAd, 24, true, 160, scale);
+    const float badgeWidth = std::max(76.0f, static_cast<float>(ad.width) / scale + 28);
+    const ScreenRect badge{width - 28 - badgeWidth, top + 16, badgeWidth, 40};
     painter.NineSlice(pictures_.RoundedSquare(), SdlPictures::BorderOf(pictures_.RoundedSquare()), badge, 12,
                       kBannerBadge);
-    const auto ad = text_.Get(texts_->bannerAd, static_cast<int>(std::lround(24 * scale)), true, TextAlign::Center, 0);
+
+    // The title shares its row with the mark; the tagline runs beneath it.
+    const float textLeft = margin + 12 + icon + 32;
+    const float titleWidth = badge.x - 24 - textLeft;
+    const float taglineWidth = width - 28 - textLeft;
+    const auto title = FittedLine(texts_->bannerTitle, 44, true, titleWidth, scale);
+    painter.Text(title.texture, title.width, title.height, {textLeft, top + 22, titleWidth, 58}, TextAlign::Left,
+                 kBannerTitle);
+    const auto tagline = FittedLine(texts_->bannerTagline, 29, false, taglineWidth, scale);
+    painter.Text(tagline.texture, tagline.width, tagline.height, {textLeft, top + 82, taglineWidth, 44},
+                 TextAlign::Left, kBannerTagline);
     painter.Text(ad.texture, ad.width, ad.height, badge, TextAlign::Center, {1, 1, 1, 0.8f});
+}
+
+SdlText::Block SdlRenderer::FittedLine(const std::string& text, float size, bool bold, float width, float scale) {
+    const int pixels = static_cast<int>(std::lround(size * scale));
+    const SdlText::Block block = text_.Get(text, pixels, bold, TextAlign::Left, 0);
+    const float room = width * scale;
+    if (static_cast<float>(block.width) <= room || block.width <= 0) return block;
+    const int smaller = static_cast<int>(static_cast<float>(pixels) * room / static_cast<float>(block.width));
+    return text_.Get(text, std::max(smaller, 1), bold, TextAlign::Left, 0);
 }
 
 void SdlRenderer::DrawNotice(const SdlPainter& painter, float opacity) {

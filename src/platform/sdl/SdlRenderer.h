@@ -62,6 +62,8 @@ private:
     std::uint64_t FrameSignature(std::uint64_t sceneSignature, float glow, float noticeOpacity) const;
     void DrawFrame(SdlSceneDrawer& drawer, ScreenSize screen, float glow, float noticeOpacity);
     void DrawBanner(const SdlPainter& painter);
+    // One line at `size` reference pixels, smaller if need be to fit `width`: translations run longer.
+    SdlText::Block FittedLine(const std::string& text, float size, bool bold, float width, float scale);
     void DrawNotice(const SdlPainter& painter, float opacity);
     void SaveCapture();
     static float GlowWeight(Scene& scene);
