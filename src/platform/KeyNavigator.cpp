@@ -67,7 +67,7 @@ void KeyNavigator::Press(Scene& scene, ScreenSize screen, Key key, Pointer& poin
         } else {
             MoveFocus(controls, key == Key::Up || key == Key::Left || key == Key::Previous ? -1 : 1);
         }
-    } else if (board && shows_ != Shows::Cursor && (IsArrow(key) || key == Key::Select)) {
+    } else if (board && ((IsArrow(key) && shows_ != Shows::Cursor) || (key == Key::Select && shows_ == Shows::Nothing))) {
         ShowCursor(*board);
     } else if (IsArrow(key) && board) {
         MoveCursor(*board, key);
