@@ -56,7 +56,6 @@ TEST(GeneratedPictures, AreIntactRgbaPngsOfTheirSize) {
                             {"pictures/panel.png", 128},
                             {"pictures/glow_dot.png", 64},
                             {"pictures/heart.png", 128},
-                            {"pictures/frame_bar.png", 16},
                             {"icon.png", 512}};
     for (int i = 0; i < 10; ++i) cases.push_back({"pictures/figure_" + std::to_string(i) + ".png", 256});
 

@@ -26,7 +26,6 @@ void FocusFrame::Build(Scene& scene) {
         GameObject& object = frame.AddChild("Bar");
         bar = RefTo(object.AddComponent<UiRect>());
         auto& image = object.AddComponent<Image>();
-        image.sprite = kPicture;
         image.color = kFrameColor;
         image.touchable = false;
     }

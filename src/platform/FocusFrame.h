@@ -10,15 +10,14 @@ namespace lumora {
 class GameObject;
 class Scene;
 
-// The frame the key cursor and focus are drawn with: four bars around a
-// rectangle, an ordinary object of the screen laid over everything else,
+// The frame the key cursor and focus are drawn with: four bars (plain
+// panel images, which stretch to any length) around a rectangle, an ordinary object of the screen laid over everything else,
 // so the renderer and its change tracking see it as any other object. It
 // takes no touches. It is made on the screen the first time it is shown
 // and goes with that screen.
 class FocusFrame {
 public:
     static constexpr const char* kObjectName = "KeyFocusFrame";
-    static constexpr const char* kPicture = "frame_bar";
     static constexpr float kThickness = 8;  // reference pixels
     // How far the frame reaches out from the rectangle it is shown around.
     static constexpr float kOutset = 4;

@@ -24,7 +24,6 @@ constexpr float kPanelBody = 0.925f;
 
 constexpr int kGlowSize = 64;
 constexpr int kHeartSize = 128;
-constexpr int kFrameBarSize = 16;
 
 float SmoothStep(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -98,14 +97,6 @@ Image MakeLivesHeart() {
     Image heart = FigureRenderer(kHeartSize).Render(FigureNamed("heart").distance);
     heart.Tint(FigurePalette().front().saturated);
     return heart;
-}
-
-Image MakeFrameBar() {
-    Image image(kFrameBarSize, kFrameBarSize);
-    for (int y = 0; y < kFrameBarSize; ++y) {
-        for (int x = 0; x < kFrameBarSize; ++x) image.Set(x, y, Color::Gray(1));
-    }
-    return image;
 }
 
 }  // namespace lumora::assets

@@ -15,8 +15,5 @@ Image MakePanel();
 Image MakeGlowDot();
 // The 128x128 red heart of the lives display.
 Image MakeLivesHeart();
-// A 16x16 opaque white square: the bars of the keyboard's focus frame,
-// stretched to any length and tinted.
-Image MakeFrameBar();
 
 }  // namespace lumora::assets

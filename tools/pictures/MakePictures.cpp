@@ -23,7 +23,6 @@ void Generate(const std::filesystem::path& out) {
     WriteOutputFile(out / "pictures" / "panel.png", EncodePng(MakePanel()));
     WriteOutputFile(out / "pictures" / "glow_dot.png", EncodePng(MakeGlowDot()));
     WriteOutputFile(out / "pictures" / "heart.png", EncodePng(MakeLivesHeart()));
-    WriteOutputFile(out / "pictures" / "frame_bar.png", EncodePng(MakeFrameBar()));
     WriteOutputFile(out / "icon.png", EncodePng(MakeIcon()));
 }
 }  // namespace
