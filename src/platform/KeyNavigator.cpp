@@ -59,22 +59,22 @@ void KeyNavigator::Press(Scene& scene, ScreenSize screen, Key key, Pointer& poin
         if (board) pointer.BackKey();
         return;
     }
-    const bool tab = key == Key::Next || key == Key::Previous;
     Resolve(controls, board);
+    const bool tab = key == Key::Next || key == Key::Previous;
+    const int step = key == Key::Up || key == Key::Left || key == Key::Previous ? -1 : 1;
+    // A key first only shows the cursor or the focus; the next one moves it.
     if (tab || (!board && shows_ != Shows::Focus)) {
-        if (shows_ != Shows::Focus) {
-            ShowFocus(controls);
-        } else {
-            MoveFocus(controls, key == Key::Up || key == Key::Left || key == Key::Previous ? -1 : 1);
-        }
-    } else if (board && ((IsArrow(key) && shows_ != Shows::Cursor) || (key == Key::Select && shows_ == Shows::Nothing))) {
+        if (shows_ == Shows::Focus) MoveFocus(controls, step);
+        else ShowFocus(controls);
+    } else if (board && IsArrow(key)) {
+        if (shows_ == Shows::Cursor) MoveCursor(*board, key);
+        else ShowCursor(*board);
+    } else if (board && key == Key::Select && shows_ == Shows::Nothing) {
         ShowCursor(*board);
-    } else if (IsArrow(key) && board) {
-        MoveCursor(*board, key);
     } else if ((key == Key::Left || key == Key::Right) && focused_ && focused_->slider) {
-        StepSlider(pointer, key == Key::Right ? 1 : -1);
+        StepSlider(pointer, step);
     } else if (IsArrow(key)) {
-        MoveFocus(controls, key == Key::Up || key == Key::Left ? -1 : 1);
+        MoveFocus(controls, step);
     } else if (key == Key::Select) {
         Select(scene, screen, pointer);
     }
