@@ -146,6 +146,18 @@ TEST(KeyFocus, IsShownOnlyAfterAKeyAndHidesAtTheNextTouchOrClick) {
     EXPECT_TRUE(game.Shown("GO_panelMainMenu"));
 }
 
+TEST(KeyFocus, ACreditScrollingOutOfViewHandsTheFocusToTheNearestControl) {
+    TempDir dir;
+    Driven game(dir.path / "p.store");
+    game.Run({"click PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy", "settle",
+              "click Canvas_MainMenu.Button_About", "key Tab", "key Tab"});
+    ASSERT_EQ(AskJson(game, "state")["focus"], "Canvas_About.Link_FontDownload");
+    game.Run({"wait 25"});  // the credits scroll up by themselves
+    EXPECT_EQ(AskJson(game, "state")["focus"], "Canvas_About.Link_SoundDownload1");
+    game.Run({"key Return"});
+    EXPECT_EQ(AskJson(game, "events")["opened"].back(), "https://tavrin.example/lumora-quorbit/sounds");
+}
+
 TEST(KeyFocus, BadNamesAnswerAnError) {
     TempDir dir;
     Driven game(dir.path / "p.store");

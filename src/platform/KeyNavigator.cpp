@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/Pointer.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 
@@ -25,6 +26,11 @@ ScreenRect Union(const ScreenRect& a, const ScreenRect& b) {
 Vec2 Centre(const ScreenRect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 float Distance2(Vec2 a, Vec2 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
+bool StillShown(const ScreenControls::Control& control) {
+    if (control.button) return control.button->target && control.button->target->gameObject().IsShown();
+    return control.slider && control.slider->gameObject().IsShown();
+}
 
 }  // namespace
 
@@ -106,8 +112,16 @@ void KeyNavigator::Resolve(const ScreenControls& controls, const std::optional<B
             focused_ = *still;  // its rectangle as it stands now
         } else if (board && focused_) {
             shows_ = Shows::Cursor;
+        } else if (reachable.empty()) {
+            focused_.reset();
+        } else if (focused_ && StillShown(*focused_)) {
+            // Scrolled out of view or covered: the nearest control takes over.
+            const Vec2 was = focused_->Centre();
+            focused_ = *std::min_element(reachable.begin(), reachable.end(), [&](const auto& a, const auto& b) {
+                return Distance2(a.Centre(), was) < Distance2(b.Centre(), was);
+            });
         } else {
-            focused_ = reachable.empty() ? std::nullopt : std::optional(reachable.front());
+            focused_ = reachable.front();  // a new panel is read from its start
         }
     }
     if (shows_ == Shows::Cursor) ShowCursor(*board);
