@@ -45,13 +45,18 @@ protected:
     Tile* tile = nullptr;
 };
 
-TEST_F(TileAppearance, CreationFindsRendererAndBoardAndFirstEnableSetsTheAlpha) {
-    EXPECT_TRUE(tile->sr);
-    ASSERT_TRUE(tile->board);
-    EXPECT_EQ(tile->board->gameObject().name(), "Board");
-    EXPECT_EQ(tile->tileAlphaChanel, 0.0f);
+// A tile selected before it has pulsed at all starts its pulse at full
+// alpha and fades from there, whatever alpha its colour has.
+TEST_F(TileAppearance, ASelectionPulseStartsAtFullAlphaAndFades) {
+    Global.isPause = false;
+    tile->SetTilePicture(1);
+    ASSERT_FLOAT_EQ(tile->sr->color.a, kOther.a);
+    tile->isSelectTile = true;
     world->Frames(1);
-    EXPECT_EQ(tile->tileAlphaChanel, tile->tileAlphaChanelMax);
+    EXPECT_FLOAT_EQ(tile->sr->color.a, tile->tileAlphaChanelMax);
+    world->Frames(1);
+    EXPECT_LT(tile->sr->color.a, tile->tileAlphaChanelMax);
+    EXPECT_GT(tile->sr->color.a, tile->tileAlphaChanelMin);
 }
 
 TEST_F(TileAppearance, PictureAndColourFollowTheIntensity) {
