@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "TestWorld.h"
@@ -43,93 +44,88 @@ std::string Edited(const std::string& text, const std::string& key, const std::s
 }
 
 struct BadFile {
+    const char* file;  // game.cfg or app.cfg
     const char* key;   // the line changed; empty: a line added
     std::string line;  // its new text; empty: the line removed
     std::string error;
 };
 
-template <class Config>
-void ExpectEachFaultNamed(const char* fileName, const std::vector<BadFile>& table) {
-    const std::string shipped = ReadText(std::filesystem::path(LUMORA_DATA_DIR) / fileName);
-    {
-        ConfigFile file = ConfigFile::Parse(shipped, fileName);
+// The reader of the file a ConfigFile was parsed from.
+bool Read(ConfigFile& file, std::vector<std::string>& errors) {
+    if (file.fileName() == "game.cfg") return GameConfig::Read(file, errors).has_value();
+    return AppConfig::Read(file, errors).has_value();
+}
+
+TEST(ConfigFiles, EachFaultIsOneLineNamingTheFileAndTheKey) {
+    const std::vector<BadFile> table{
+        {"game.cfg", "board.sizeX", "board.sizeX = 2", "CONFIG: game.cfg: board.sizeX: '2' is not a whole number from 3 to 16"},
+        {"game.cfg", "board.sizeX", "board.sizeX = 17", "CONFIG: game.cfg: board.sizeX: '17' is not a whole number from 3 to 16"},
+        {"game.cfg", "board.sizeX", "board.sizeX = 8.5", "CONFIG: game.cfg: board.sizeX: '8.5' is not a whole number from 3 to 16"},
+        {"game.cfg", "board.sizeX", "board.sizeX = +8", "CONFIG: game.cfg: board.sizeX: '+8' is not a whole number from 3 to 16"},
+        {"game.cfg", "board.sizeY", "board.sizeY = 1", "CONFIG: game.cfg: board.sizeY: '1' is not a whole number from 2 to 16"},
+        {"game.cfg", "board.sizeY", "board.sizeY = 99999999999",
+         "CONFIG: game.cfg: board.sizeY: '99999999999' is not a whole number from 2 to 16"},
+        {"game.cfg", "board.sizeY", "", "CONFIG: game.cfg: board.sizeY: missing"},
+        {"game.cfg", "board.figures", "board.figures = figure_0 figure_1 figure_2 figure_3 figure_4 figure_5 figure_6",
+         "CONFIG: game.cfg: board.figures: 8 values needed, 7 given"},
+        {"game.cfg", "colors.saturated", "colors.saturated = #ff475a #ffd642 #53db73 #5291ff #b370ff #ff8e3d #3cd6c2 #ff80c8 #4dcfff",
+         "CONFIG: game.cfg: colors: the three intensities must list the same number of colours"},
+        {"game.cfg", "colors.medium", "colors.medium = #d9727c #d9c26f #6eba80 #779bd9 #ae89d9 #d9996c #60b6ab",
+         "CONFIG: game.cfg: colors.medium: 8 values needed, 7 given"},
+        {"game.cfg", "colors.dim", "colors.dim = #915d62 #91865c #567d5f #607291 #7c6991 #91715a #4e7a74 #916d82 #5e849 #835f86",
+         "CONFIG: game.cfg: colors.dim: '#5e849' is not a colour like #ff8800 or #ff8800cc"},
+        {"game.cfg", "colors.dim", "colors.dim = #915d62 #91865c #567d5f #607291 #7c6991 #91715a #4e7a74 #916d82 #5e84g1 #835f86",
+         "CONFIG: game.cfg: colors.dim: '#5e84g1' is not a colour like #ff8800 or #ff8800cc"},
+        {"game.cfg", "tile.speedTileFall", "tile.speedTileFall = 0",
+         "CONFIG: game.cfg: tile.speedTileFall: '0' is not a number from 0.1 to 1000"},
+        {"game.cfg", "tile.speedTileMove", "tile.speedTileMove = nan",
+         "CONFIG: game.cfg: tile.speedTileMove: 'nan' is not a number from 0.1 to 1000"},
+        {"game.cfg", "tile.speedTileMove", "tile.speedTileMove = 6 cells",
+         "CONFIG: game.cfg: tile.speedTileMove: '6 cells' is not a number from 0.1 to 1000"},
+        {"game.cfg", "canvas.alphaChanelMin", "canvas.alphaChanelMin = 1.5",
+         "CONFIG: game.cfg: canvas.alphaChanelMin: '1.5' is not a number from 0 to 1"},
+        {"game.cfg", "canvas.colorsModes", "canvas.colorsModes = #6fe3a1 #5ec8ff #ffd95e #ff9a52",
+         "CONFIG: game.cfg: canvas.colorsModes: 5 values needed, 4 given"},
+        {"game.cfg", "sounds.click", "sounds.click =", "CONFIG: game.cfg: sounds.click: 1 values needed, 0 given"},
+        {"game.cfg", "sounds.lifeWasted", "sounds.lifeWasted = life wasted",
+         "CONFIG: game.cfg: sounds.lifeWasted: one value expected, 2 given (quote a text with spaces)"},
+        {"game.cfg", "sounds.lifeWasted", "sounds.lifeWasted = \"\"", "CONFIG: game.cfg: sounds.lifeWasted: is empty"},
+        {"game.cfg", "music.tracks", "", "CONFIG: game.cfg: music.tracks: missing"},
+        {"app.cfg", "links.site", "links.site = \"https://tavrin.example/", 
+         "CONFIG: app.cfg: links.site: a quoted text is not closed or has an unknown escape"},
+        {"app.cfg", "links.site", "links.site = \"https:\\/\\/tavrin.example/\"",
+         "CONFIG: app.cfg: links.site: a quoted text is not closed or has an unknown escape"},
+        {"app.cfg", "links.privacyPolicy", "links.privacyPolicy = \"\"", "CONFIG: app.cfg: links.privacyPolicy: is empty"},
+        {"app.cfg", "app.packageId", "", "CONFIG: app.cfg: app.packageId: missing"},
+        {"app.cfg", "ads.isTest", "ads.isTest = yes", "CONFIG: app.cfg: ads.isTest: 'yes' is neither true nor false"},
+        {"app.cfg", "ads.isTest", "ads.isTest = True", "CONFIG: app.cfg: ads.isTest: 'True' is neither true nor false"},
+        {"app.cfg", "credits.font", "credits.font = DejaVu Sans",
+         "CONFIG: app.cfg: credits.font: one value expected, 2 given (quote a text with spaces)"},
+        {"app.cfg", "credits.soundtrackLinks", "credits.soundtrackLinks = \"https://tavrin.example/1\" \"https://tavrin.example/2\"",
+         "CONFIG: app.cfg: credits.soundtrackLinks: one address is needed for each soundtrack credit"},
+        {"app.cfg", "credits.soundtracks", "credits.soundtracks =", "CONFIG: app.cfg: credits.soundtracks: 1 values needed, 0 given"},
+        {"app.cfg", "about.speedScroolDownloads", "about.speedScroolDownloads = -0.025",
+         "CONFIG: app.cfg: about.speedScroolDownloads: '-0.025' is not a number from 0 to 10"},
+        {"app.cfg", "startup.timeToLoad", "startup.timeToLoad = 61",
+         "CONFIG: app.cfg: startup.timeToLoad: '61' is not a number from 0 to 60"},
+        {"app.cfg", "startup.timeToLoad", "startup.timeToLoad = inf",
+         "CONFIG: app.cfg: startup.timeToLoad: 'inf' is not a number from 0 to 60"},
+    };
+    std::map<std::string, std::string> shipped;
+    for (const char* fileName : {"game.cfg", "app.cfg"}) {
+        shipped[fileName] = ReadText(std::filesystem::path(LUMORA_DATA_DIR) / fileName);
+        ConfigFile file = ConfigFile::Parse(shipped[fileName], fileName);
         std::vector<std::string> errors;
-        EXPECT_TRUE(Config::Read(file, errors));
+        EXPECT_TRUE(Read(file, errors)) << fileName;
         ASSERT_TRUE(errors.empty()) << errors.front();
     }
     for (const BadFile& bad : table) {
-        SCOPED_TRACE(bad.line.empty() ? std::string(bad.key) + " removed" : bad.line);
-        ConfigFile file = ConfigFile::Parse(Edited(shipped, bad.key, bad.line), fileName);
+        SCOPED_TRACE(std::string(bad.file) + ": " + (bad.line.empty() ? std::string(bad.key) + " removed" : bad.line));
+        ConfigFile file = ConfigFile::Parse(Edited(shipped[bad.file], bad.key, bad.line), bad.file);
         std::vector<std::string> errors;
-        EXPECT_FALSE(Config::Read(file, errors)) << "a faulty file must give no configuration";
+        EXPECT_FALSE(Read(file, errors)) << "a faulty file must give no configuration";
         EXPECT_EQ(errors, std::vector<std::string>{bad.error});
     }
-}
-
-TEST(GameConfig, EachFaultOfTheFileIsOneLineNamingTheKey) {
-    ExpectEachFaultNamed<GameConfig>(
-        "game.cfg",
-        {
-            {"board.sizeX", "board.sizeX = 2", "CONFIG: game.cfg: board.sizeX: '2' is not a whole number from 3 to 16"},
-            {"board.sizeX", "board.sizeX = 17", "CONFIG: game.cfg: board.sizeX: '17' is not a whole number from 3 to 16"},
-            {"board.sizeX", "board.sizeX = 8.5", "CONFIG: game.cfg: board.sizeX: '8.5' is not a whole number from 3 to 16"},
-            {"board.sizeX", "board.sizeX = +8", "CONFIG: game.cfg: board.sizeX: '+8' is not a whole number from 3 to 16"},
-            {"board.sizeY", "board.sizeY = 1", "CONFIG: game.cfg: board.sizeY: '1' is not a whole number from 2 to 16"},
-            {"board.sizeY", "board.sizeY = 99999999999",
-             "CONFIG: game.cfg: board.sizeY: '99999999999' is not a whole number from 2 to 16"},
-            {"board.sizeY", "", "CONFIG: game.cfg: board.sizeY: missing"},
-            {"board.figures", "board.figures = figure_0 figure_1 figure_2 figure_3 figure_4 figure_5 figure_6",
-             "CONFIG: game.cfg: board.figures: 8 values needed, 7 given"},
-            {"colors.saturated", "colors.saturated = #ff475a #ffd642 #53db73 #5291ff #b370ff #ff8e3d #3cd6c2 #ff80c8 #4dcfff",
-             "CONFIG: game.cfg: colors: the three intensities must list the same number of colours"},
-            {"colors.medium", "colors.medium = #d9727c #d9c26f #6eba80 #779bd9 #ae89d9 #d9996c #60b6ab",
-             "CONFIG: game.cfg: colors.medium: 8 values needed, 7 given"},
-            {"colors.dim", "colors.dim = #915d62 #91865c #567d5f #607291 #7c6991 #91715a #4e7a74 #916d82 #5e849 #835f86",
-             "CONFIG: game.cfg: colors.dim: '#5e849' is not a colour like #ff8800 or #ff8800cc"},
-            {"colors.dim", "colors.dim = #915d62 #91865c #567d5f #607291 #7c6991 #91715a #4e7a74 #916d82 #5e84g1 #835f86",
-             "CONFIG: game.cfg: colors.dim: '#5e84g1' is not a colour like #ff8800 or #ff8800cc"},
-            {"tile.speedTileFall", "tile.speedTileFall = 0",
-             "CONFIG: game.cfg: tile.speedTileFall: '0' is not a number from 0.1 to 1000"},
-            {"tile.speedTileMove", "tile.speedTileMove = nan",
-             "CONFIG: game.cfg: tile.speedTileMove: 'nan' is not a number from 0.1 to 1000"},
-            {"tile.speedTileMove", "tile.speedTileMove = 6 cells",
-             "CONFIG: game.cfg: tile.speedTileMove: '6 cells' is not a number from 0.1 to 1000"},
-            {"canvas.alphaChanelMin", "canvas.alphaChanelMin = 1.5",
-             "CONFIG: game.cfg: canvas.alphaChanelMin: '1.5' is not a number from 0 to 1"},
-            {"canvas.colorsModes", "canvas.colorsModes = #6fe3a1 #5ec8ff #ffd95e #ff9a52",
-             "CONFIG: game.cfg: canvas.colorsModes: 5 values needed, 4 given"},
-            {"sounds.click", "sounds.click =", "CONFIG: game.cfg: sounds.click: 1 values needed, 0 given"},
-            {"sounds.lifeWasted", "sounds.lifeWasted = life wasted",
-             "CONFIG: game.cfg: sounds.lifeWasted: one value expected, 2 given (quote a text with spaces)"},
-            {"sounds.lifeWasted", "sounds.lifeWasted = \"\"", "CONFIG: game.cfg: sounds.lifeWasted: is empty"},
-            {"music.tracks", "", "CONFIG: game.cfg: music.tracks: missing"},
-        });
-}
-
-TEST(AppConfig, EachFaultOfTheFileIsOneLineNamingTheKey) {
-    ExpectEachFaultNamed<AppConfig>(
-        "app.cfg",
-        {
-            {"links.site", "links.site = \"https://tavrin.example/", 
-             "CONFIG: app.cfg: links.site: a quoted text is not closed or has an unknown escape"},
-            {"links.site", "links.site = \"https:\\/\\/tavrin.example/\"",
-             "CONFIG: app.cfg: links.site: a quoted text is not closed or has an unknown escape"},
-            {"links.privacyPolicy", "links.privacyPolicy = \"\"", "CONFIG: app.cfg: links.privacyPolicy: is empty"},
-            {"app.packageId", "", "CONFIG: app.cfg: app.packageId: missing"},
-            {"ads.isTest", "ads.isTest = yes", "CONFIG: app.cfg: ads.isTest: 'yes' is neither true nor false"},
-            {"ads.isTest", "ads.isTest = True", "CONFIG: app.cfg: ads.isTest: 'True' is neither true nor false"},
-            {"credits.font", "credits.font = DejaVu Sans",
-             "CONFIG: app.cfg: credits.font: one value expected, 2 given (quote a text with spaces)"},
-            {"credits.soundtrackLinks", "credits.soundtrackLinks = \"https://tavrin.example/1\" \"https://tavrin.example/2\"",
-             "CONFIG: app.cfg: credits.soundtrackLinks: one address is needed for each soundtrack credit"},
-            {"credits.soundtracks", "credits.soundtracks =", "CONFIG: app.cfg: credits.soundtracks: 1 values needed, 0 given"},
-            {"about.speedScroolDownloads", "about.speedScroolDownloads = -0.025",
-             "CONFIG: app.cfg: about.speedScroolDownloads: '-0.025' is not a number from 0 to 10"},
-            {"startup.timeToLoad", "startup.timeToLoad = 61",
-             "CONFIG: app.cfg: startup.timeToLoad: '61' is not a number from 0 to 60"},
-            {"startup.timeToLoad", "startup.timeToLoad = inf",
-             "CONFIG: app.cfg: startup.timeToLoad: 'inf' is not a number from 0 to 60"},
-        });
 }
 
 TEST(AppConfig, EveryIdInAStoreAddressBecomesThePackage) {
@@ -145,7 +141,7 @@ TEST(AppConfig, EveryIdInAStoreAddressBecomesThePackage) {
     EXPECT_EQ(app->storeAppLink, "market://details?id=a.b");
 }
 
-// The readers on their own, at the edges of what they accept.
+// The typed readers on their own, at the edges of what they accept.
 TEST(ConfigFile, ReadersAcceptTheirWholeRangeAndNothingBeyond) {
     struct Case {
         const char* value;
