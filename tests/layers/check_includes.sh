@@ -30,17 +30,6 @@ declare -A may_include=(
 )
 sdl_users=" sdl web programs "
 
-# TEMPORARY, until the rules raise events instead of calling the screens
-# (the cascade work). Remove together with the marked link of lumora_rules
-# in src/CMakeLists.txt.
-declare -A allowed=(
-  ["game/board/Board.cpp ui/screens/Canvas.h"]=1
-  ["game/tile/TileBurst.cpp ui/screens/Canvas.h"]=1
-  ["game/tile/TileBurst.cpp ui/settings/SoundPlayer.h"]=1
-  ["game/tile/TileFall.cpp ui/screens/Canvas.h"]=1
-  ["game/tile/TileFall.cpp ui/screens/Canvas_Panel_EndMoves.h"]=1
-)
-declare -A used=()
 
 # The included file as a path under src/, or nothing when it is not ours.
 resolve() {  # including file (under src/), include text
@@ -72,20 +61,10 @@ while IFS= read -r hit; do
   [ -n "$target" ] || continue
   target_layer="$(layer_of "$target")"
   if [[ " ${may_include[$layer]:-} " == *" $target_layer "* ]]; then continue; fi
-  if [ -n "${allowed["$file $target"]:-}" ]; then
-    used["$file $target"]=1
-    continue
-  fi
   echo "layers: $file:$line ($layer) includes $target ($target_layer), which it may not"
   faults=$((faults + 1))
 done < <(cd "$src" && grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' --include='*.h' --include='*.cpp' . |
   sed 's|^\./||')
-
-for pair in "${!allowed[@]}"; do
-  if [ -z "${used[$pair]:-}" ]; then
-    echo "layers: note: the temporary allowance \"$pair\" is no longer needed: remove it"
-  fi
-done
 
 if [ "$faults" -ne 0 ]; then
   echo "layers: $faults include(s) go up or sideways; see src/CMakeLists.txt for the layers"
