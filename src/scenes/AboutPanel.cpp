@@ -19,9 +19,10 @@ constexpr float kCreditHeight = 100;
 
 // A credit entry of the list, its caption from the language records, opening
 // its download page when tapped.
-Ref<TextLabel> Credit(GameObject& content, float& y, const std::string& binding, std::function<void()> handler) {
-    TextLabel& label = TextButton(content, "Credit", {440, y + kCreditHeight / 2}, {840, kCreditHeight - 8}, 34,
-                                  binding, std::move(handler));
+Ref<TextLabel> Credit(GameObject& content, float& y, const char* name, const std::string& binding,
+                      std::function<void()> handler) {
+    TextLabel& label = TextButton(content, name, {440, y + kCreditHeight / 2}, {840, kCreditHeight - 8}, 34, binding,
+                                  std::move(handler));
     label.color = look::kButtonAccent;
     y += kCreditHeight;
     return RefTo(label);
@@ -49,18 +50,21 @@ void BuildCredits(GameObject& panel, Canvas& c, Canvas_About& about, const AppCo
     c.text_Downloads = RefTo(Heading(content, y));
     y += 10;
     c.text_Font = RefTo(Heading(content, y));
-    c.text_creditFont = Credit(content, y, "Canvas_About.Link_FontDownload", [&about] { about.Link_FontDownload(); });
+    c.text_creditFont =
+        Credit(content, y, "FontCredit", "Canvas_About.Link_FontDownload", [&about] { about.Link_FontDownload(); });
     c.text_Sounds = RefTo(Heading(content, y));
     c.text_creditSound1 =
-        Credit(content, y, "Canvas_About.Link_SoundDownload1", [&about] { about.Link_SoundDownload1(); });
+        Credit(content, y, "Credit", "Canvas_About.Link_SoundDownload1", [&about] { about.Link_SoundDownload1(); });
     c.text_creditSound2 =
-        Credit(content, y, "Canvas_About.Link_SoundDownload2", [&about] { about.Link_SoundDownload2(); });
+        Credit(content, y, "Credit", "Canvas_About.Link_SoundDownload2", [&about] { about.Link_SoundDownload2(); });
     c.text_Soundtracks = RefTo(Heading(content, y));
-    for (std::size_t i = 0; i < app.soundtrackLinks.size(); ++i) {
+    Ref<TextLabel> Canvas::*const soundtracks[] = {&Canvas::text_creditSoundtrack1, &Canvas::text_creditSoundtrack2,
+                                                   &Canvas::text_creditSoundtrack3};
+    static_assert(std::size(soundtracks) == kSoundtrackCredits);
+    for (std::size_t i = 0; i < kSoundtrackCredits && i < app.soundtrackLinks.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        c.text_creditSoundtracks.push_back(Credit(content, y,
-                                                  BindingName("Canvas_About.Link_DownloadSoundtrack", number),
-                                                  [&about, number] { about.Link_DownloadSoundtrack(number); }));
+        c.*soundtracks[i] = Credit(content, y, "Credit", BindingName("Canvas_About.Link_DownloadSoundtrack", number),
+                                   [&about, number] { about.Link_DownloadSoundtrack(number); });
     }
     scroll.scrollbar = RefTo(bar);
     scroll.content = RefTo(contentRect);

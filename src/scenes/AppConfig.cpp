@@ -29,7 +29,8 @@ std::optional<AppConfig> AppConfig::Read(ConfigFile& file, std::vector<std::stri
     c.sound1Link = file.String("credits.soundLink1");
     c.sound2Link = file.String("credits.soundLink2");
     c.soundtrackLinks = file.Strings("credits.soundtrackLinks", 1);
-    if (c.soundtrackLinks.size() != kSoundtrackCredits) {
+    // An empty list has had its error already.
+    if (!c.soundtrackLinks.empty() && c.soundtrackLinks.size() != kSoundtrackCredits) {
         file.Error("credits.soundtrackLinks", "one address is needed for each of the " +
                                                   std::to_string(kSoundtrackCredits) + " soundtrack captions");
     }

@@ -14,7 +14,8 @@ constexpr int kFigureSize = 256;
 // The sizes desktop menus ask an icon theme for, beside the full 512.
 constexpr int kIconSizes[] = {48, 64, 128, 256};
 
-void Generate(const std::filesystem::path& out) {
+void Generate(const std::filesystem::path& out, const std::filesystem::path& gameConfig) {
+    const std::vector<FigureColor> palette = FigurePalette(gameConfig);
     const FigureRenderer renderer(kFigureSize);
     const auto figures = Figures();
     for (std::size_t i = 0; i < figures.size(); ++i) {
@@ -24,8 +25,8 @@ void Generate(const std::filesystem::path& out) {
     WriteOutputFile(out / "pictures" / "cell.png", EncodePng(MakeCell()));
     WriteOutputFile(out / "pictures" / "panel.png", EncodePng(MakePanel()));
     WriteOutputFile(out / "pictures" / "glow_dot.png", EncodePng(MakeGlowDot()));
-    WriteOutputFile(out / "pictures" / "heart.png", EncodePng(MakeLivesHeart()));
-    const Image icon = MakeIcon();
+    WriteOutputFile(out / "pictures" / "heart.png", EncodePng(MakeLivesHeart(palette)));
+    const Image icon = MakeIcon(palette);
     WriteOutputFile(out / "icon.png", EncodePng(icon));
     for (const int size : kIconSizes) {
         WriteOutputFile(out / "icons" / (std::to_string(size) + ".png"), EncodePng(icon.Resized(size, size)));
@@ -33,4 +34,4 @@ void Generate(const std::filesystem::path& out) {
 }
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenerator("PICTURES", argc, argv, Generate); }
+int main(int argc, char** argv) { return RunGenerator("PICTURES", argc, argv, "GAME_CFG", Generate); }

@@ -86,7 +86,7 @@ public:
     Ref<TextLabel> text_NameOfGame_Lumora, text_NameOfGame_Quorbit, text_version, text_createdByTavrin;
     Ref<TextLabel> text_Downloads, text_Font, text_Sounds, text_Soundtracks;
     Ref<TextLabel> text_creditFont, text_creditSound1, text_creditSound2;
-    std::vector<Ref<TextLabel>> text_creditSoundtracks;
+    Ref<TextLabel> text_creditSoundtrack1, text_creditSoundtrack2, text_creditSoundtrack3;
     Ref<TextLabel> text_button_ShareTheGame, text_button_RateTheGame, text_button_PrivacyPolicy,
         text_panelAbout_Button_Back;
     Ref<Scrollbar> scrollbarAbout;
