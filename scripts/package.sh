@@ -9,6 +9,11 @@ out="${LUMORA_PACKAGE_DIR:-$root/build-package}"
 bash "$root/scripts/setup.sh" >/dev/null
 
 version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
+project="$(sed -n 's/^project(LumoraQuorbit VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+if [ "$version" != "$project" ]; then
+  echo "package: debian/changelog is at $version but the game at $project: add a changelog entry" >&2
+  exit 1
+fi
 work="$out/work"
 source="$work/lumora-quorbit-$version"
 rm -rf "$work"
