@@ -6,23 +6,26 @@
 #include "app/window/WindowedOptions.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlApplication.h"
+#include "platform/text/SystemLocale.h"
 
 namespace lumora {
 namespace {
 
-TEST(SdlApplication, PosixLocaleNamesBecomeLanguageCodes) {
+TEST(SystemLocale, PosixLocaleNamesBecomeLanguageCodes) {
     struct Case {
         const char* locale;
         const char* code;
     };
     for (const Case c : {Case{"uk_UA.UTF-8", "uk-UA"}, Case{"ru_RU", "ru-RU"}, Case{"de_DE@euro", "de-DE"},
                          Case{"en", "en"}, Case{"C.UTF-8", ""}, Case{"POSIX", ""}, Case{"", ""}}) {
-        EXPECT_EQ(SdlApplication::FromPosixLocale(c.locale), c.code) << c.locale;
+        EXPECT_EQ(LanguageOfPosixLocale(c.locale), c.code) << c.locale;
     }
 }
 
 TEST(SdlApplication, TheSystemLanguageFollowsTheLocaleAndCanBeGiven) {
     setenv("LANGUAGE", "", 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
     setenv("LANG", "uk_UA.UTF-8", 1);
     Log log;
     EXPECT_EQ(SdlApplication(log).SystemLanguage(), "uk-UA");
