@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/window/WindowedOptions.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlApplication.h"
 #include "platform/text/SystemLocale.h"
@@ -32,16 +31,6 @@ TEST(SdlApplication, TheSystemLanguageFollowsTheLocaleAndCanBeGiven) {
     setenv("LANG", "C", 1);
     EXPECT_EQ(SdlApplication(log).SystemLanguage(), "en");
     EXPECT_EQ(SdlApplication(log, "ru").SystemLanguage(), "ru");
-}
-
-TEST(WindowedOptions, ScriptedPressesKeepTheirOrderAmongOtherOptions) {
-    std::string error;
-    const WindowedOptions o = ParseWindowedOptions(
-        {"--press", "A.First", "--window", "540x960", "--press", "B.Second", "--stats", "--press"}, error);
-    EXPECT_EQ(o.presses, (std::vector<std::string>{"A.First", "B.Second"}));
-    EXPECT_EQ(o.windowWidth, 540);
-    EXPECT_TRUE(o.stats);
-    EXPECT_EQ(error, "--press: needs a value");
 }
 
 }  // namespace

@@ -187,7 +187,11 @@ PrefStore::PrefStore(PrefStore&&) noexcept = default;
 PrefStore& PrefStore::operator=(PrefStore&&) noexcept = default;
 PrefStore::~PrefStore() = default;
 
-PrefStore::PrefStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(&log) { Load(); }
+PrefStore::PrefStore(std::filesystem::path file, Log& log, const StoreLock* heldLock)
+    : file_(std::move(file)), log_(&log) {
+    if (!heldLock) ownLock_ = std::make_unique<StoreLock>(file_);
+    Load(heldLock ? *heldLock : *ownLock_);
+}
 
 const PrefStore::Value* PrefStore::Lookup(std::string_view key) const {
     const auto found = index_.find(key);
@@ -306,18 +310,19 @@ PrefStore::ParseResult PrefStore::Parse(std::string_view text) {
     return result;
 }
 
-void PrefStore::Load() {
-    lock_ = std::make_unique<StoreLock>(file_);
-    if (lock_->outcome() == StoreLock::Outcome::Busy) {
+void PrefStore::Load(const StoreLock& lock) {
+    if (lock.outcome() == StoreLock::Outcome::Busy) {
+        // Not logged: the program says so and ends (inUse()).
         inUse_ = true;
-        return NotKept(lock_->error());
+        problem_ = lock.error();
+        return;
     }
     const SmallFile read = SmallFile::Read(file_, kMaxFileBytes);
     if (read.outcome == SmallFile::Outcome::Refused) {
         return NotKept("cannot read " + file_.string() + ": " + read.refusal);
     }
-    if (!lock_->held()) NotKept(lock_->error());
-    keepsFile_ = lock_->held();
+    if (!lock.held()) NotKept(lock.error());
+    keepsFile_ = lock.held();
     if (keepsFile_) RemoveStaleTemporaries();
     if (read.outcome == SmallFile::Outcome::Missing) return;
     ParseResult parsed = Parse(read.text);

@@ -42,8 +42,10 @@ public:
 
     // A store that lives in memory only.
     PrefStore();
-    // A store kept in `file`, locked and read now.
-    PrefStore(std::filesystem::path file, Log& log);
+    // A store kept in `file`, locked and read now. A program that opens its
+    // store anew at each restart holds the lock itself, for its whole life,
+    // and hands it in as `heldLock`.
+    PrefStore(std::filesystem::path file, Log& log, const StoreLock* heldLock = nullptr);
     PrefStore(PrefStore&&) noexcept;
     PrefStore& operator=(PrefStore&&) noexcept;
     ~PrefStore();
@@ -68,7 +70,8 @@ public:
     // Whether writes reach the file: not for a memory store, nor for a file
     // that could not be read or locked.
     bool keepsFile() const { return keepsFile_; }
-    // Another running game holds this store's lock.
+    // Another running game holds this store's lock: nothing is read or
+    // written, nothing logged; the program says so and ends.
     bool inUse() const { return inUse_; }
     // Why the file is not kept, as the log said it; empty when it is.
     const std::string& problem() const { return problem_; }
@@ -92,14 +95,14 @@ private:
 
     void Set(std::string_view key, Value value);
     const Value* Lookup(std::string_view key) const;
-    void Load();
+    void Load(const StoreLock& lock);
     void NotKept(std::string why);
     void KeepDamagedCopy(std::string_view text, const std::string& why);
     void RemoveStaleTemporaries() const;
 
     std::filesystem::path file_;
     Log* log_ = nullptr;
-    std::unique_ptr<StoreLock> lock_;
+    std::unique_ptr<StoreLock> ownLock_;
     std::vector<Entry> entries_;
     Index index_;
     bool keepsFile_ = false;

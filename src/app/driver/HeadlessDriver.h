@@ -26,9 +26,11 @@ public:
     HeadlessDriver(const GameData& data, Options options, std::ostream& out);
     ~HeadlessDriver();
 
-    // Runs every command of `in`; at its end the program quits as the
-    // platform would. Returns the exit status.
+    // Runs every command of `in`; at its end, or at a quit signal, the
+    // program quits as the platform would. Returns the exit status: 0, or
+    // 128 + the signal.
     int Run(std::istream& in);
+    PrefStore& prefs() { return run_->engine().prefs(); }
     // One command line; public for the tests.
     void Execute(const std::string& line);
 
@@ -36,6 +38,7 @@ private:
     using Words = std::vector<std::string>;
     void Act(const Words& words);
     bool Query(const Words& words);
+    void FramesCommand(const Words& words);
     void Frames(int count, double dt, const FrameInput* first = nullptr);
     void Settle(double maxSeconds);
     void Touch(const Words& words);
