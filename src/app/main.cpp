@@ -62,6 +62,7 @@ int RunAutoplay(lumora::ProgramOptions& o, const lumora::GameData& data) {
         if (Busy(*lock)) return Refuse(lock->error() + "; nothing was started", 1);
         o.autoplay.storeLock = &*lock;
     }
+    o.autoplay.warnings = &std::cerr;
     const auto reports = lumora::Autoplay(data, o.autoplay);
     lumora::PrintReports(reports, o.autoplay, std::cout);
     if (const int signal = lumora::quit_signals::Received()) return 128 + signal;

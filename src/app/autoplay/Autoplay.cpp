@@ -31,6 +31,8 @@ public:
     Bot(const GameData& data, const AutoplayOptions& options, std::uint64_t seed)
         : options_(options), run_(data, Settings(options, seed)), rng_(seed) {}
 
+    PrefStore& prefs() { return engine().prefs(); }
+
     void Play(int mode, ModeReport& report) {
         if (!StartGame(mode)) {
             report.violations.push_back("the new game could not be started");
@@ -230,12 +232,17 @@ std::vector<double> AsDoubles(const std::vector<int>& v) { return {v.begin(), v.
 
 std::vector<ModeReport> Autoplay(const GameData& data, const AutoplayOptions& options) {
     std::vector<ModeReport> reports;
+    bool told = false;
     for (const int mode : options.modes) {
         if (quit_signals::Received()) break;
         ModeReport report;
         report.mode = mode;
         for (int game = 0; game < options.games && report.violations.empty() && !quit_signals::Received(); ++game) {
             Bot bot(data, options, options.seed * 1000003 + static_cast<std::uint64_t>(mode * 1000 + game));
+            if (options.warnings && !told && !bot.prefs().problem().empty()) {
+                *options.warnings << "lumora: " << bot.prefs().problem() << "; scores will not be kept this run\n";
+                told = true;
+            }
             bot.Play(mode, report);
         }
         reports.push_back(std::move(report));

@@ -30,6 +30,7 @@ struct AutoplayOptions {
     bool check = false;
     std::filesystem::path prefsFile;  // a scratch store; empty: memory
     const StoreLock* storeLock = nullptr;  // the scratch store's lock, held by the program
+    std::ostream* warnings = nullptr;      // where a store that cannot be kept is said, once
 };
 
 struct ModeReport {
