@@ -117,7 +117,7 @@ TEST(CommandLine, HelpAndVersionComeFromTheOptions) {
          {"--headless", "--prefs FILE", "--seed N", "--locale CODE", "--screen WxH", "--dt S", "--script FILE",
           "--autoplay GAMES", "--mode N|all", "--policy hint|random", "--max-moves M", "--csv", "--check",
           "--window WxH", "--software", "--screenshot FILE", "--after S", "--quit-after S", "--stats",
-          "--press BINDING", "--demo", "--version", "-h,--help"}) {
+          "--press BINDING", "--demo", "--version", "-h, --help"}) {
         EXPECT_NE(help.output.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }
     const ParsedOptions version = Parse({"--version"});

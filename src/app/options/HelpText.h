@@ -16,18 +16,19 @@ inline constexpr const char* kUsageText =
     "one (--headless), or played whole by the balance bot (--autoplay).\n";
 
 inline constexpr const char* kCommandsText =
-    "Commands of --headless, one a line (each input command delivers its input in one frame):\n"
+    "Commands of --headless, one a line (an input command runs one frame):\n"
     "  frames N [DT]            run N frames of DT seconds\n"
-    "  wait S                   run frames until S seconds have passed (at most a day)\n"
-    "  settle [MAX]             run until the game waits for the player, at most MAX s (60)\n"
-    "  touch X Y                a touch on the tile of cell (X, Y), row 0 at the bottom\n"
-    "  click BINDING            press the control bound to Component.Handler or Component.Handler(ARG)\n"
+    "  wait S                   run frames for S seconds of game time (a day at most)\n"
+    "  settle [MAX]             run until the game waits for the player, MAX s (60)\n"
+    "  touch X Y                a touch on the tile of cell (X, Y), row 0 at the foot\n"
+    "  click BINDING            a tap on the control bound to BINDING, such as\n"
+    "                           Canvas_Panel_NewGame.Button_Check_Mode(4)\n"
     "  slide BINDING VALUE      drag the slider bound to BINDING to VALUE\n"
     "  back                     the back key goes down, then one frame runs\n"
     "  app pause | app resume   the app goes to the background or comes back\n"
-    "  restart                  the program ends as on quit and starts again on the same store\n"
+    "  restart                  end as on quit, start again on the same store\n"
     "  set-board ROW ...        (fixture) the standing board's figures, top row first\n"
-    "  set-pref TYPE KEY VALUE  (fixture) write an int, float or string into the store\n"
+    "  set-pref TYPE KEY VALUE  (fixture) write an int, float or string to the store\n"
     "\n"
     "Queries of --headless (one JSON line each):\n"
     "  state, board, label NAME, shown NAME, slider BINDING, prefs, audio, events\n"
@@ -36,9 +37,9 @@ inline constexpr const char* kCommandsText =
     "  Escape is the back key; F11 or Alt+Enter switches full screen.\n"
     "\n"
     "Exit status:\n"
-    "  0 when the game ends (a window closed, the end of the commands), 1 when it could\n"
-    "  not start or the bot found a fault, 2 for a bad option, 128+N after signal N in\n"
-    "  the headless driver and the bot. SIGTERM, SIGINT and SIGHUP end every program as\n"
-    "  its quit does: the best score recorded, the store written.\n";
+    "  0 when the game ends (the window closed, the commands done); 1 when it could\n"
+    "  not start or the bot found a fault; 2 for a bad option; 128+N after signal N\n"
+    "  in the headless driver and the bot. SIGTERM, SIGINT and SIGHUP end every\n"
+    "  program as its quit does: the best score recorded, the store written.\n";
 
 }  // namespace lumora

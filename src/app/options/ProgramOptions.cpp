@@ -56,8 +56,16 @@ struct Given {
 
 class HelpFormat : public CLI::Formatter {
 public:
-    HelpFormat() { column_width(34); }
+    HelpFormat() { column_width(26); }
     std::string make_usage(const CLI::App*, std::string) const override { return kUsageText; }
+    // "-h, --help", as help2man reads an option with two names.
+    std::string make_option_name(const CLI::Option* option, bool positional) const override {
+        std::string names = CLI::Formatter::make_option_name(option, positional);
+        for (std::size_t at = names.find(','); at != std::string::npos; at = names.find(',', at + 2)) {
+            names.insert(at + 1, " ");
+        }
+        return names;
+    }
 };
 
 // Every option of every program, in one CLI11 application.
@@ -69,31 +77,31 @@ public:
         app_.set_help_flag("-h,--help", "print this help and exit")->group(kEveryGroup);
         app_.set_version_flag("--version", kVersionText, "print the version and exit")->group(kEveryGroup);
 
-        Text("--prefs", given_.prefs, "FILE", "the preference store's file (default: the per-user file; the bot: memory)", kEvery);
-        Text("--seed", given_.seed, "N", "seed of the random generator (default: from the clock; the bot: 1)", kEvery);
-        Text("--locale", given_.locale, "CODE", "the device's language: uk, ru, en, de, ... (default: from the environment)",
+        Text("--prefs", given_.prefs, "FILE", "the store (default: the player's; bot: in memory)", kEvery);
+        Text("--seed", given_.seed, "N", "random seed (default: the clock; the bot: 1)", kEvery);
+        Text("--locale", given_.locale, "CODE", "the device's language: uk, ru, en, de, ...",
              kWindow | kHeadless);
 
-        Flag("--headless", given_.headless, "no window and no audio device; commands on standard input", kHeadless);
-        Text("--screen", given_.screen, "WxH", "the screen's size in pixels (default: 1080x1920)", kHeadless);
-        Text("--dt", given_.dt, "S", "frame time of frames, wait and input commands, 0.0001 to 1 (default: 1/30)", kHeadless);
-        Text("--script", given_.script, "FILE", "read commands from FILE instead of standard input", kHeadless);
+        Flag("--headless", given_.headless, "no window, no audio; commands on standard input", kHeadless);
+        Text("--screen", given_.screen, "WxH", "the screen in pixels (default: 1080x1920)", kHeadless);
+        Text("--dt", given_.dt, "S", "frame time, 0.0001 to 1 s (default: 1/30)", kHeadless);
+        Text("--script", given_.script, "FILE", "commands from FILE, not standard input", kHeadless);
 
-        Text("--autoplay", given_.games, "GAMES", "play GAMES whole games per mode and report how they went", kAutoplay);
-        Text("--mode", given_.mode, "N|all", "the mode played, 1 to 5, or all (default: 3)", kAutoplay);
-        Text("--policy", given_.policy, "hint|random", "the hinted move, or a random line-making swap (default: hint)", kAutoplay);
+        Text("--autoplay", given_.games, "GAMES", "play GAMES whole games a mode and report them", kAutoplay);
+        Text("--mode", given_.mode, "N|all", "the mode, 1 to 5, or all (default: 3)", kAutoplay);
+        Text("--policy", given_.policy, "hint|random", "the hinted move or a random line (default: hint)", kAutoplay);
         Text("--max-moves", given_.maxMoves, "M", "moves a game at most (default: 2000)", kAutoplay);
         Flag("--csv", given_.csv, "the report as comma-separated values", kAutoplay);
-        Flag("--check", given_.check, "verify board, score and store at every rest (exit 1 on a fault)", kAutoplay);
+        Flag("--check", given_.check, "check board, score, store at rest; exit 1 on a fault", kAutoplay);
 
-        Text("--window", given_.window, "WxH", "the window's size (default: fit the desktop, portrait)", kWindow);
+        Text("--window", given_.window, "WxH", "the window's size (default: fit the desktop)", kWindow);
         Flag("--software", given_.software, "draw with the software renderer", kWindow);
-        Text("--screenshot", given_.screenshot, "FILE", "save the frame drawn after --after seconds, then quit", kWindow);
+        Text("--screenshot", given_.screenshot, "FILE", "save the frame at --after seconds, then quit", kWindow);
         Text("--after", given_.after, "S", "game time before the screenshot (default: 1)", kWindow);
         Text("--quit-after", given_.quitAfter, "S", "quit after S seconds of game time", kWindow);
         Flag("--stats", given_.stats, "print frame figures on quitting", kWindow);
         Add(app_.add_option("--press", given_.presses,
-                            "press the control bound to BINDING once it can be pressed (repeatable)")
+                            "press that control once it can be (repeatable)")
                 ->type_name("BINDING")
                 ->expected(1)
                 ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll),
