@@ -40,6 +40,7 @@ TEST(DriverInputBounds, EveryBadTimeIsRefusedAndTheClockGoesOn) {
         {"wait -1", "wait: -1 is not a number of seconds from 0 to 86400 (one day)"},
         {"settle nan", "settle: nan is not a number of seconds from 0 to 86400 (one day)"},
         {"settle inf", "settle: inf is not a number of seconds from 0 to 86400 (one day)"},
+        {"slide Canvas_Options.Slider_Sound_ChangeVolume nan", "slide needs a binding and a value"},
     };
     for (const BadTime& c : cases) {
         const auto answer = nlohmann::json::parse(game.Ask(c.command), nullptr, false);

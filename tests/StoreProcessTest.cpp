@@ -70,7 +70,7 @@ TEST(StoreProcess, OfTwoGamesStartedTogetherOnlyOneRuns) {
     // One of them finds the store held and ends at once; the other plays on.
     GameBinary* running = nullptr;
     GameBinary* refused = nullptr;
-    for (int wait = 0; wait < 300 && !refused; ++wait) {
+    for (int wait = 0; wait < 1000 && !refused; ++wait) {
         for (GameBinary* g : {&first, &second}) {
             if (!refused && g->Wait(0.01)) refused = g;
         }

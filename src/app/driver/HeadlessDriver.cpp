@@ -215,7 +215,8 @@ void HeadlessDriver::Click(const Words& w) {
 
 void HeadlessDriver::Slide(const Words& w) {
     float value = 0;
-    if (w.size() != 3 || !Parse(w[2], value)) return Fail("slide needs a binding and a value");
+    // A NaN would pass the slider's clamp and reach the stored volume.
+    if (w.size() != 3 || !Parse(w[2], value) || !std::isfinite(value)) return Fail("slide needs a binding and a value");
     Slider* slider = driver::FindSlider(run_->engine(), w[1]);
     if (!slider) return Fail("no slider is bound to " + Excerpt(w[1]));
     FrameInput input{false, {SlideEvent{RefTo(*slider), value}}};
