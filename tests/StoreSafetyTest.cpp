@@ -175,6 +175,28 @@ TEST(PrefStore, NoWriteGoesThroughAPlantedLink) {
     EXPECT_NE(ReadFile(file).find("int a 2\n"), std::string::npos);
 }
 
+// The damaged file is the only record of what was lost until its copy is
+// made: without the copy it is left as it is.
+TEST(PrefStore, ADamagedStoreThatCannotBeCopiedAsideIsLeftAsItIs) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.store";
+    const std::string damaged = "int a 1\nthis line is damaged\nend 1\n";
+    WriteFile(file, damaged);
+    WriteFile(file.string() + ".damaged", "");
+    for (int n = 1; n < 1000; ++n) WriteFile(file.string() + ".damaged." + std::to_string(n), "");
+    Log log;
+    PrefStore store(file, log);
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_FALSE(store.keepsFile());
+    store.SetInt("a", 2);
+    store.Flush();
+    EXPECT_EQ(ReadFile(file), damaged);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("could not be copied aside (File exists); scores will not be kept this run"),
+              std::string::npos)
+        << log.lines()[0];
+}
+
 // A run killed while it wrote leaves its temporary file; the next holder of
 // the lock takes it away (a link among them, without touching its target).
 TEST(PrefStore, StaleTemporaryFilesAreRemovedByTheNextWriter) {

@@ -117,8 +117,8 @@ std::optional<PrefStore::Entry> ParseEntry(std::string_view line) {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-// Creates `file` new and writes `text` into it: never through a link and
-// never into a file that is already there, whoever made it.
+// Creates `file` for writing: always a new file, never through a link and
+// never one that is already there, whoever made it.
 int CreateNew(const std::filesystem::path& file) {
     return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
 }
@@ -138,9 +138,9 @@ std::string TemporaryPrefix(const std::filesystem::path& file) { return file.fil
 
 // Writes `text` to `file` through a temporary file of its own name in the
 // same folder and a rename, so the file always holds either the old or the
-// new text, and syncs both to the disk.
-bool WriteAtomically(const std::filesystem::path& file, std::string_view text, std::string& error) {
-    static unsigned serial = 0;
+// new text, and syncs both to the disk. `serial` numbers the temporaries.
+bool WriteAtomically(const std::filesystem::path& file, std::string_view text, unsigned& serial,
+                     std::string& error) {
     const std::string stem = file.string() + ".tmp." + std::to_string(::getpid()) + ".";
     std::filesystem::path temp;
     int fd = -1;
@@ -356,13 +356,22 @@ void PrefStore::KeepDamagedCopy(std::string_view text, const std::string& why) {
         copy = file_.string() + ".damaged." + std::to_string(n);
         fd = CreateNew(copy);
     }
-    std::string kept = "the damaged file is copied to " + copy.string();
-    if (fd < 0 || !WriteAll(fd, text)) kept = "the damaged file could not be copied aside (" + ErrnoText() + ")";
+    const std::string damaged = file_.string() + " is damaged (" + why + "); kept " +
+                                std::to_string(entries_.size()) + " readable entries, ";
+    const bool copied = fd >= 0 && WriteAll(fd, text);
+    if (!copied) {
+        // Without its copy the damaged file is the only record of what was lost: leave it.
+        const std::string reason = ErrnoText();
+        if (fd >= 0) ::unlink(copy.c_str());
+        keepsFile_ = false;
+        problem_ = damaged + "the damaged file could not be copied aside (" + reason + ")";
+        log_->Warning("PREFS", problem_ + "; scores will not be kept this run");
+    } else {
+        log_->Warning("PREFS", damaged + "the damaged file is copied to " + copy.string());
+        // Write the repaired file at the next flush.
+        dirty_ = true;
+    }
     if (fd >= 0) ::close(fd);
-    log_->Warning("PREFS", file_.string() + " is damaged (" + why + "); kept " + std::to_string(entries_.size()) +
-                               " readable entries, " + kept);
-    // Write the repaired file at the next flush.
-    dirty_ = true;
 }
 
 void PrefStore::Flush() {
@@ -371,7 +380,7 @@ void PrefStore::Flush() {
         return;
     }
     std::string error;
-    if (WriteAtomically(file_, Format(entries_), error)) {
+    if (WriteAtomically(file_, Format(entries_), temporaries_, error)) {
         dirty_ = false;
         writeFailureLogged_ = false;
         return;

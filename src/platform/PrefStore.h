@@ -110,6 +110,7 @@ private:
     std::string problem_;
     bool dirty_ = false;
     bool writeFailureLogged_ = false;
+    unsigned temporaries_ = 0;
 };
 
 }  // namespace lumora
