@@ -32,9 +32,6 @@ public:
     bool OpensStoreApp() const override { return false; }
 #endif
 
-    // The language code of a POSIX locale name such as "uk_UA.UTF-8".
-    static std::string FromPosixLocale(const std::string& locale);
-
 private:
     Log* log_;
     std::string language_;
