@@ -94,7 +94,7 @@ public:
         Flag("--csv", given_.csv, "the report as comma-separated values", kAutoplay);
         Flag("--check", given_.check, "check board, score, store at rest; exit 1 on a fault", kAutoplay);
 
-        Text("--window", given_.window, "WxH", "the window's size (default: fit the desktop)", kWindow);
+        Text("--window", given_.window, "WxH", "the window's size (default: the last run's)", kWindow);
         Flag("--software", given_.software, "draw with the software renderer", kWindow);
         Text("--screenshot", given_.screenshot, "FILE", "save the frame at --after seconds, then quit", kWindow);
         Text("--after", given_.after, "S", "game time before the screenshot (default: 1)", kWindow);

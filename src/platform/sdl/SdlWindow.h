@@ -19,7 +19,7 @@ class SdlWindow {
 public:
     struct Options {
         std::string title = "Lumora Quorbit";
-        int width = 0;  // 0: fit the desktop's usable height at 9:16
+        int width = 0;  // 0: the placement's, else fit the desktop's usable height at 9:16
         int height = 0;
         bool vsync = true;
         bool software = false;  // the software renderer, as in tests
