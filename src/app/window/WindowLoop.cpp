@@ -181,6 +181,7 @@ void WindowLoop::PressScripted(FrameInput& input) {
 }
 
 void WindowLoop::PrintStats() const {
+    std::printf("lumora: renderer: %s\n", window_.rendererChoice().reason.c_str());
     const auto frames = static_cast<double>(std::max<std::uint64_t>(stats_.frames, 1));
     const auto drawn = static_cast<double>(std::max<std::uint64_t>(stats_.drawn, 1));
     const auto skipped = static_cast<double>(std::max<std::uint64_t>(stats_.frames - stats_.drawn, 1));
