@@ -9,6 +9,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-dejavu-core xvfb imagemagick
   zlib1g-dev
+  # the soundtrack is encoded to Ogg Vorbis at build time
+  vorbis-tools
   # tests: driver answers read as JSON
   nlohmann-json3-dev
   # bench/whole_process.sh: peak memory and its arithmetic
