@@ -83,7 +83,7 @@ SdlText::Block SdlText::Render(const std::string& text, int pixelSize, bool bold
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {texture.get(), surface->w, surface->h};
+    return {texture.get(), surface->w, surface->h, rendered_};
 }
 
 }  // namespace lumora

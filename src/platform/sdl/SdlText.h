@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -29,6 +30,9 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // Unique to each text rasterised: a texture's address may be reused
+        // by a later text once an old one is dropped.
+        std::uint64_t serial = 0;
     };
 
     SdlText(SDL_Renderer* renderer, std::filesystem::path fontsFolder, Log& log);
