@@ -5,6 +5,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/HitTest.h"
 #include "platform/Log.h"
 #include "platform/media/GlowVolume.h"
@@ -113,6 +117,7 @@ void SdlRenderer::Draw(Scene& scene) {
     measuring.Measure(record);
     DrawScreen(drawer, measuring, screen, 0, notice);
 
+    if ((size.x != lastSize_.x || size.y != lastSize_.y) && lastSize_.x > 0) ForgetTheOldSize();
     const bool sameOutput = valid_ && size.x == lastSize_.x && size.y == lastSize_.y && glow == lastGlow_;
     std::vector<SDL_Rect> parts = sameOutput ? ChangedPixels(lastItems_, record.items()) : std::vector<SDL_Rect>{};
     if (sameOutput && parts.empty() && !captureFile_) return;
@@ -139,6 +144,18 @@ void SdlRenderer::Draw(Scene& scene) {
     valid_ = true;
     presentedLast_ = true;
     ++framesPresented_;
+}
+
+void SdlRenderer::ForgetTheOldSize() {
+    // Texts and fonts are rasterised for one scale, the part target and the
+    // glow's for one size: a long session of resizes must not pile them up.
+    text_.DropAll();
+    part_.reset();
+    frame_.reset();
+#ifdef __GLIBC__
+    // The freed blocks go back to the system rather than wait in the heap.
+    malloc_trim(0);
+#endif
 }
 
 void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, float glow,

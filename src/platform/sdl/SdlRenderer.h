@@ -81,6 +81,7 @@ private:
                     float noticeOpacity);
     void DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, float glow, float noticeOpacity);
     void Present(const std::vector<SDL_Rect>& parts);
+    void ForgetTheOldSize();
     void DrawBanner(const SdlPainter& painter);
     void DrawNotice(const SdlPainter& painter, float opacity);
     void SaveCapture();

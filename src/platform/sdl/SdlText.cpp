@@ -47,6 +47,13 @@ TTF_Font* SdlText::Font(int pixelSize, bool bold) {
     return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 
+void SdlText::DropAll() {
+    index_.clear();
+    texts_.clear();
+    pixels_ = 0;
+    fonts_.clear();
+}
+
 SdlText::Block SdlText::Get(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth) {
     if (text.empty()) return {};
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
