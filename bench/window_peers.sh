@@ -75,7 +75,14 @@ board() {
     kdiamond) echo 23 65 23 12 12 ;;
   esac
 }
-window_of() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1; }
+window_of() {  # the game's largest window
+  local best="" most=0 w width height
+  for w in $(xdotool search --pid "$pid" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" | grep -E '^(WIDTH|HEIGHT)=' | tr 'A-Z' 'a-z')"
+    if [ $((width * height)) -gt "$most" ]; then most=$((width * height)); best=$w; fi
+  done
+  echo "$best"
+}
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # Clicks two neighbouring cells every half second, for `seconds`.
 swapping() {
@@ -116,7 +123,8 @@ measure() {
   figure[$name,rest]=$(cpu_over 20)
   swapping "$name" 20 & local swapper=$!
   figure[$name,play]=$(cpu_over 20)
-  wait "$swapper"; stop
+  wait "$swapper" || echo "window_peers: the swaps in $name did not all go through" >&2
+  stop
 }
 
 games=(lumora)

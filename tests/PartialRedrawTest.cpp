@@ -143,13 +143,21 @@ TEST(PartialRedraw, EveryFrameDrawnInPartsEqualsTheFrameDrawnWhole) {
             ASSERT_TRUE(run.Touch(second));
             ASSERT_TRUE(run.Frames(90));
         }
-        ASSERT_TRUE(run.Press("Canvas_GameProcess_Pause.Button_Pause"));
-        ASSERT_TRUE(run.Press("Canvas_MainMenu.Button_Options"));
-        ASSERT_TRUE(run.Press("Canvas_Options.Button_Lumora_On_Off"));
-        ASSERT_TRUE(run.Press("Canvas_Options.Button_Lumora_On_Off"));
-        ASSERT_TRUE(run.Press("Canvas_Options.Button_Back"));
-        ASSERT_TRUE(run.Press("Canvas_MainMenu_Continue.Button_MainMenu_Continue"));
-        ASSERT_TRUE(run.Frames(30));
+        // The same with the glow on, then off again.
+        for (int glow = 0; glow < 2; ++glow) {
+            ASSERT_TRUE(run.Press("Canvas_GameProcess_Pause.Button_Pause"));
+            ASSERT_TRUE(run.Press("Canvas_MainMenu.Button_Options"));
+            ASSERT_TRUE(run.Press("Canvas_Options.Button_Lumora_On_Off"));
+            ASSERT_TRUE(run.Press("Canvas_Options.Button_Back"));
+            ASSERT_TRUE(run.Press("Canvas_MainMenu_Continue.Button_MainMenu_Continue"));
+            const auto* light = run.engine.currentScene()->Find("VolumeLumora")->FindComponent<GlowVolume>();
+            ASSERT_EQ(light->isGlobal && light->weight > 0, glow == 0);
+            const Ref<Tile> first = Global.tileForPossibleMove1;
+            const Ref<Tile> second = Global.tileForPossibleMove2;
+            ASSERT_TRUE(run.Touch(first));
+            ASSERT_TRUE(run.Touch(second));
+            ASSERT_TRUE(run.Frames(90));
+        }
         EXPECT_GT(run.partial * 2, run.drawn) << "most frames were drawn in parts";
         EXPECT_GT(run.partial, 60);
     }

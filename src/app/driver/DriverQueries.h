@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Types.h"
+
 namespace lumora {
 
 class Engine;
@@ -13,8 +15,10 @@ class Slider;
 // look-ups by name that the commands share.
 namespace driver {
 
-std::string State(Engine& engine);
-std::string Board();
+// `focus`: the binding the key focus is on, while it is shown.
+std::string State(Engine& engine, const std::optional<std::string>& focus);
+// `cursor`: the key cursor's point on the screen, while it is shown.
+std::string Board(Engine& engine, const std::optional<Vec2>& cursor);
 std::optional<std::string> Label(Engine& engine, const std::string& name);
 std::optional<std::string> Shown(Engine& engine, const std::string& name);
 std::optional<std::string> SliderState(Engine& engine, const std::string& binding);

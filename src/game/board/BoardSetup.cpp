@@ -14,7 +14,13 @@
 
 namespace lumora {
 
-void BoardSetup::OnCreate() { board = gameObject().GetComponent<Board>(); }
+void BoardSetup::OnCreate() {
+    board = gameObject().GetComponent<Board>();
+    // Laid out at once as well, so that the frame that first shows the board
+    // draws it, and takes touches, where it stands.
+    SetBoardPosition();
+    SetCameraSize();
+}
 
 void BoardSetup::OnFirstEnable() {
     SetBoardPosition();
@@ -37,6 +43,7 @@ void BoardSetup::SetCameraSize() {
 }
 
 void BoardSetup::StartGame() {
+    board->ForgetCascade();
     SetTileParameters();
     SetCurrentTileColor();
     SetCurrentTileFigures();
@@ -147,6 +154,7 @@ void BoardSetup::SetTilesOnBoard() {
 }
 
 void BoardSetup::ClearTilesOnBoard() {
+    board->ForgetCascade();
     const Grid<Ref<GameObject>>& tiles = board->GO_tiles;
     for (int y = 0; y < tiles.sizeY(); ++y) {
         for (int x = 0; x < tiles.sizeX(); ++x) scene().Remove(tiles(x, y));

@@ -18,6 +18,7 @@ struct SdlDeleter {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
 };
 
 template <class T>

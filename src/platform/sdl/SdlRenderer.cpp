@@ -48,23 +48,26 @@ constexpr char kNoticeKey = 0;
 
 long Area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
+}
+
 Rgba Faded(Rgba c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& notice, const SdlAds& ads, Log& log)
     : renderer_(renderer), folders_(std::move(folders)), notice_(&notice), ads_(&ads), log_(&log),
-      pictures_(renderer, folders_.pictures, log), text_(renderer, folders_.fonts, log), glow_(renderer) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
-}
+      pictures_(renderer, folders_.pictures, log), text_(renderer, folders_.fonts, log),
+      glow_(renderer, IsSoftware(renderer)), software_(IsSoftware(renderer)) {}
 
 void SdlRenderer::ReloadTextures() {
     part_.reset();
     frame_.reset();
     pictures_ = SdlPictures(renderer_, folders_.pictures, *log_);
     text_ = SdlText(renderer_, folders_.fonts, *log_);
-    glow_ = SdlGlow(renderer_);
+    glow_ = SdlGlow(renderer_, software_);
     Invalidate();
 }
 
@@ -115,7 +118,7 @@ void SdlRenderer::Draw(Scene& scene) {
     SdlDrawRecord record;
     SdlPainter measuring = FullPainter();
     measuring.Measure(record);
-    DrawScreen(drawer, measuring, screen, 0, notice);
+    DrawScreen(drawer, measuring, screen, false, notice, {});
 
     if ((size.x != lastSize_.x || size.y != lastSize_.y) && lastSize_.x > 0) ForgetTheOldSize();
     const bool sameOutput = valid_ && size.x == lastSize_.x && size.y == lastSize_.y && glow == lastGlow_;
@@ -124,17 +127,21 @@ void SdlRenderer::Draw(Scene& scene) {
     const SDL_Rect whole{0, 0, size.x, size.y};
     long drawn = 0;
     for (SDL_Rect& part : parts) {
+        // The glow carries a change of light a little way around it.
+        if (glow > 0) part = {part.x - SdlGlow::kReach, part.y - SdlGlow::kReach, part.w + 2 * SdlGlow::kReach,
+                              part.h + 2 * SdlGlow::kReach};
         SDL_IntersectRect(&part, &whole, &part);
         drawn += Area(part);
     }
-    if (!sameOutput || !partial_ || glow > 0 || captureFile_ || drawn * 100 > Area(whole) * kMostPartShare) {
-        parts = {whole};
-    }
+    if (!sameOutput || !partial_ || captureFile_ || drawn * 100 > Area(whole) * kMostPartShare) parts = {whole};
 
+    const bool bloom = glow > 0 && glow_.Make(letterbox_, glow, [&](const SdlPainter& small) {
+        drawer.DrawGlowSource(small);
+    });
     pixelsDrawnLast_ = 0;
     for (const SDL_Rect& part : parts) {
         if (part.w <= 0 || part.h <= 0) continue;
-        DrawPart(drawer, part, screen, glow, notice);
+        DrawPart(drawer, part, screen, bloom, notice);
         pixelsDrawnLast_ += Area(part);
     }
     Present(parts);
@@ -158,7 +165,7 @@ void SdlRenderer::ForgetTheOldSize() {
 #endif
 }
 
-void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, float glow,
+void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom,
                            float noticeOpacity) {
     SDL_Texture* target = nullptr;
     if (software_) {
@@ -182,9 +189,10 @@ void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenS
     SDL_SetRenderTarget(renderer_, target);
     SdlPainter painter = FullPainter();
     // Without a target of its own the part is drawn straight into the output.
-    painter.DrawPart(part, software_ && target);
+    const bool own = software_ && target;
+    painter.DrawPart(part, own);
     painter.Flood(kBars);
-    DrawScreen(drawer, painter, screen, glow, noticeOpacity);
+    DrawScreen(drawer, painter, screen, bloom, noticeOpacity, {part, own ? SDL_Point{part.x, part.y} : SDL_Point{0, 0}});
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (software_ && target) {
@@ -209,15 +217,13 @@ void SdlRenderer::Present(const std::vector<SDL_Rect>& parts) {
     SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderer::DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, float glow,
-                             float noticeOpacity) {
+void SdlRenderer::DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, bool bloom,
+                             float noticeOpacity, const Part& part) {
     painter.Begin(&kBackgroundKey);
     painter.ClipPixels(AreaPixels());
     painter.SolidRect({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}, kBackground);
     drawer.Draw(painter);
-    if (glow > 0) {
-        glow_.Apply(letterbox_, glow, [&](const SdlPainter& small) { drawer.DrawGlowSource(small); });
-    }
+    if (bloom) glow_.Add(part.pixels, part.origin);
     painter.Begin(&kBannerKey);
     painter.ClipPixels(AreaPixels());
     if (ads_->bannerShown()) DrawBanner(painter);

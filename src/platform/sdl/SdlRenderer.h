@@ -7,7 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/Letterbox.h"
 #include "platform/sdl/SdlDrawRecord.h"
 #include "platform/sdl/SdlGlow.h"
 #include "platform/sdl/SdlHandle.h"
@@ -30,9 +30,9 @@ class SdlSceneDrawer;
 // whose drawing changed since the last frame, before and after, are drawn
 // again over the last frame, which the output keeps, and only they are
 // presented. A frame that would look like the last one is neither drawn
-// nor presented. The frame is drawn whole when the output's size changes,
-// after Invalidate, and while the glow is on, since it spreads light over
-// the whole screen. On SDL's software renderer each part is drawn into a
+// nor presented. The frame is drawn whole when the output's size or the
+// glow's weight changes and after Invalidate; while the glow is on, each
+// part reaches as far as a change of light spreads. On SDL's software renderer each part is drawn into a
 // target of its own size and copied in, so that it comes out exactly as
 // the same pixels of a whole frame; elsewhere the last frame is kept in a
 // target texture and parts are drawn into it under a clip.
@@ -76,10 +76,17 @@ public:
 private:
     SdlPainter FullPainter() const;
     SDL_Rect AreaPixels() const;
-    // Everything over the bars, through `painter`: drawn, or measured.
-    void DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, float glow,
-                    float noticeOpacity);
-    void DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, float glow, float noticeOpacity);
+    // The output pixels being drawn, and the output pixel at the current
+    // target's top left.
+    struct Part {
+        SDL_Rect pixels{0, 0, 0, 0};
+        SDL_Point origin{0, 0};
+    };
+    // Everything over the bars, through `painter`: drawn, or measured;
+    // with `bloom`, the glow made for this frame is added to the part.
+    void DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, bool bloom,
+                    float noticeOpacity, const Part& part);
+    void DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom, float noticeOpacity);
     void Present(const std::vector<SDL_Rect>& parts);
     void ForgetTheOldSize();
     void DrawBanner(const SdlPainter& painter);
