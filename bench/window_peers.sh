@@ -11,7 +11,7 @@
 # table and, for each figure, our figure over the best peer's.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${LUMORA_BUILD_DIR:-$root/build-release}"
+build="${LUMORA_BUILD_DIR:-$root/build-bench}"
 lumora="$build/lumora"
 display=":${LUMORA_BENCH_DISPLAY:-93}"
 work="$(mktemp -d)"
@@ -46,21 +46,29 @@ kib() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/smaps_rollup"; }
 # The command line of each game, by name.
 launch() {
   case "$1" in
-    lumora) "$lumora" --prefs "$work/lumora.store" --window 518x921 --seed 1 \
+    lumora) exec "$lumora" --prefs "$work/lumora.store" --window 518x921 --seed 1 \
               --press PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy ${2:+"${@:2}"} ;;
-    gweled) /usr/games/gweled ;;
-    kdiamond) dbus-run-session /usr/games/kdiamond ;;
+    gweled) exec /usr/games/gweled ;;
+    kdiamond) exec dbus-run-session /usr/games/kdiamond ;;
   esac
 }
 start() {  # name [extra arguments]; sets $pid to the game's own process
+  rm -f "$work/lumora.store"  # each run starts at the consent, as its presses expect
   launch "$@" >/dev/null 2>&1 & local launched=$!
   pids+=("$launched")
   pid=$launched
   if [ "$1" = kdiamond ]; then
-    for _ in $(seq 50); do pid=$(pgrep -n -x kdiamond || true); [ -n "$pid" ] && break; sleep 0.1; done
+    # KDiamond is the session bus runner's child.
+    for _ in $(seq 50); do pid=$(pgrep -P "$launched" -x kdiamond || true); [ -n "$pid" ] && break; sleep 0.1; done
   fi
 }
-stop() { kill "$pid" 2>/dev/null || true; sleep 0.5; kill "${pids[-1]}" 2>/dev/null || true; wait "${pids[-1]}" 2>/dev/null || true; }
+stop() {  # the game and what it started
+  kill "$pid" "${pids[-1]}" 2>/dev/null || true
+  sleep 0.5
+  pkill -KILL -P "${pids[-1]}" 2>/dev/null || true
+  kill -KILL "$pid" "${pids[-1]}" 2>/dev/null || true
+  wait "${pids[-1]}" 2>/dev/null || true
+}
 cpu_over() {  # seconds; the share of one core the game used meanwhile
   local before after
   before=$(cpu_ticks "$pid"); sleep "$1"; after=$(cpu_ticks "$pid")
@@ -109,6 +117,7 @@ declare -A figure
 measure() {
   local name="$1"
   local first
+  rm -f "$work/lumora.store"
   first=$("$work/first_frame" bash -c "$(declare -f launch); lumora='$lumora' work='$work'; launch $name")
   figure[$name,first]=$first
 

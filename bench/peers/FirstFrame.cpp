@@ -1,8 +1,8 @@
 // Launches a program and reports, in milliseconds, how long it took until
 // the X screen first shows at least eight colours: a painted frame, not a
 // blank or single-coloured window. Usage: first_frame PROGRAM [ARGS...]
-// The program and its process group are ended (SIGTERM) once the frame is
-// seen, or after 10 s.
+// The program and its process group are ended (SIGTERM, then SIGKILL) once
+// the frame is seen, or after 10 s.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
     const pid_t child = fork();
     if (child == 0) {
         setpgid(0, 0);  // its own group, so that its helpers end with it
+        // Only the time goes to our output.
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
         execvp(argv[1], argv + 1);
         _exit(127);
     }
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     kill(-child, SIGTERM);
+    usleep(500 * 1000);
+    kill(-child, SIGKILL);  // a game that ignores SIGTERM, or its helpers
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);
     if (!seen) return 1;
