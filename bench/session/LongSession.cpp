@@ -2,10 +2,11 @@
 // own controls, the window resized over and over and minimised and
 // restored, on SDL's dummy video driver with the software renderer (no
 // display needed). Prints the resident size after the first game and
-// after every tenth, and at the end; the figure to watch is how far the
-// last stands above the first.
+// after every tenth, each taken at the window's first size; the figure to
+// watch is how far the later ones stand above the first.
 //
 //   lumora_long_session [GAMES]   (49 unless given)
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -76,6 +77,14 @@ struct Session {
         platform.renderer.Invalidate();
         Frames(2);
     }
+    // Back to the window's first size, so that sizes are compared alike.
+    void Restore() {
+        SDL_SetWindowSize(window.window(), 518, 921);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {}
+        platform.renderer.Invalidate();
+        Frames(2);
+    }
     void Minimise() {
         platform.renderer.SetHidden(true);
         engine.AppPause(true);
@@ -134,16 +143,19 @@ int main(int argc, char** argv) {
         session.Frames(10);
         std::mt19937 random(1);
         double first = 0;
+        double most = 0;
         for (int game = 1; game <= games; ++game) {
             session.PlayGame(random);
+            session.Restore();
             if (game == 1) first = ResidentMiB();
+            most = std::max(most, ResidentMiB());
             if (game == 1 || game % 10 == 0 || game == games) {
                 std::printf("after game %2d: %6.1f MiB resident\n", game, ResidentMiB());
                 std::fflush(stdout);
             }
         }
-        std::printf("growth over %d games (%d resizes, %d minimise cycles): %+.1f %%\n", games,
-                    games * kResizesPerGame, games, (ResidentMiB() / first - 1) * 100);
+        std::printf("over %d games (%d resizes, %d minimise cycles): at most %+.1f %%, at the end %+.1f %%\n",
+                    games, games * kResizesPerGame, games, (most / first - 1) * 100, (ResidentMiB() / first - 1) * 100);
     }
     std::filesystem::remove(prefs);
     return 0;

@@ -153,6 +153,13 @@ void SdlRenderer::Draw(Scene& scene) {
     ++framesPresented_;
 }
 
+void SdlRenderer::SetHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    Invalidate();
+    if (hidden) ForgetTheOldSize();
+}
+
 void SdlRenderer::ForgetTheOldSize() {
     // Texts and fonts are rasterised for one scale, the part target and the
     // glow's for one size: a long session of resizes must not pile them up.

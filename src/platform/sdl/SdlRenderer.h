@@ -55,10 +55,8 @@ public:
     long pixelsDrawnLast() const { return pixelsDrawnLast_; }
     // While the window cannot be seen (minimised, or the app in the
     // background on a phone, where drawing is not allowed) nothing is drawn.
-    void SetHidden(bool hidden) {
-        if (hidden != hidden_) Invalidate();
-        hidden_ = hidden;
-    }
+    // Hidden, the texts go and freed memory returns to the system.
+    void SetHidden(bool hidden);
     // The graphics device was lost (it happens on phones): every texture is
     // made again from its source.
     void ReloadTextures();
