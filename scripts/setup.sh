@@ -11,6 +11,8 @@ packages=(
   zlib1g-dev
   # the soundtrack is encoded to Ogg Vorbis at build time
   vorbis-tools
+  # the programs' options layer
+  libcli11-dev
   # tests: driver answers read as JSON
   nlohmann-json3-dev
   # bench/whole_process.sh: peak memory and its arithmetic

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/window/RestPlan.h"
+#include "app/QuitSignals.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/widgets/Button.h"
@@ -39,7 +40,7 @@ int WindowLoop::Run() {
     started_ = Now();
     while (!engine_.HasQuit()) {
         HandleEvents();
-        if (closing_) {
+        if (closing_ || quit_signals::Received()) {
             engine_.Quit();
             break;
         }
