@@ -2,7 +2,8 @@
 # The window's figures beside two match-3 games players install from
 # Debian, gweled and KDiamond, side by side in one run under one Xvfb of
 # our own (display $LUMORA_BENCH_DISPLAY, 93 unless set):
-#   launch to the first painted frame (eight colours or more on screen),
+#   launch to the first painted frame (eight colours or more on screen;
+#   the median of five launches),
 #   RSS and PSS at the main menu 5 s in, CPU at the main menu, CPU in a
 #   resting game (ours with the hint pulsing), CPU in play with a swap
 #   every 0.5 s (clicks on two neighbouring cells, by xdotool).
@@ -116,10 +117,13 @@ into_game() {
 declare -A figure
 measure() {
   local name="$1"
-  local first
-  rm -f "$work/lumora.store"
-  first=$("$work/first_frame" bash -c "$(declare -f launch); lumora='$lumora' work='$work'; launch $name")
-  figure[$name,first]=$first
+  # The first frame: the median of five launches.
+  local launches=()
+  for _ in 1 2 3 4 5; do
+    rm -f "$work/lumora.store"
+    launches+=("$("$work/first_frame" bash -c "$(declare -f launch); lumora='$lumora' work='$work'; launch $name")")
+  done
+  figure[$name,first]=$(printf '%s\n' "${launches[@]}" | sort -n | sed -n 3p)
 
   start "$name"; sleep 5
   figure[$name,rss]=$(echo "$(kib "$pid" Rss) / 1024" | bc -l)
