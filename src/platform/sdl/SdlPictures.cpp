@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 #include <SDL_image.h>
 
@@ -128,28 +127,12 @@ SdlPictures::SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, L
     }
     std::sort(files.begin(), files.end());
     std::vector<Pending> pending;
-    // The files decode side by side: decoding is most of the time before
-    // the first frame. Textures are made here, on the renderer's thread.
-    struct Decoded {
-        SdlHandle<SDL_Surface> argb;
-        std::string error;
-    };
-    std::vector<std::future<Decoded>> decoding;
     for (const auto& file : files) {
-        decoding.push_back(std::async(std::launch::async, [file] {
-            const SdlHandle<SDL_Surface> decoded(IMG_Load(file.string().c_str()));
-            Decoded d{ToArgb(decoded.get()), {}};
-            if (!d.argb) d.error = IMG_GetError();
-            return d;
-        }));
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::filesystem::path& file = files[i];
         const std::string name = file.stem().string();
-        Decoded decoded = decoding[i].get();
-        SdlHandle<SDL_Surface>& argb = decoded.argb;
+        const SdlHandle<SDL_Surface> decoded(IMG_Load(file.string().c_str()));
+        SdlHandle<SDL_Surface> argb = ToArgb(decoded.get());
         if (!argb) {
-            log_->Warning("RENDER", file.string() + ": " + decoded.error);
+            log_->Warning("RENDER", file.string() + ": " + IMG_GetError());
             pictures_.emplace(name, SdlPicture{});
         } else if (argb->w > kLargestInAtlas || argb->h > kLargestInAtlas) {
             pictures_.emplace(name, OwnTexture(argb.get()));
