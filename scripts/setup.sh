@@ -15,6 +15,9 @@ packages=(
   libcli11-dev
   # tests: driver answers read as JSON
   nlohmann-json3-dev
+  # bench/window_peers.sh: clicks into the games, a session bus for
+  # KDiamond, and the first-frame probe's X library
+  xdotool dbus libx11-dev
   # bench/whole_process.sh: peak memory and its arithmetic
   time bc
   # scripts/fuzz.sh: clang and its libFuzzer and sanitizer runtimes
