@@ -1,8 +1,9 @@
 #include "platform/ConfigFile.h"
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
+
+#include "platform/StdCompat.h"
 
 namespace lumora {
 
@@ -134,7 +135,7 @@ int ConfigFile::Int(const std::string& key, int min, int max) {
     const std::string* raw = Raw(key);
     if (!raw) return min;
     int value = 0;
-    const auto [end, error] = std::from_chars(raw->data(), raw->data() + raw->size(), value);
+    const auto [end, error] = FromChars(raw->data(), raw->data() + raw->size(), value);
     if (error != std::errc() || end != raw->data() + raw->size() || value < min || value > max) {
         Error(key, "'" + *raw + "' is not a whole number from " + std::to_string(min) + " to " + std::to_string(max));
         return min;
@@ -146,7 +147,7 @@ float ConfigFile::Float(const std::string& key, float min, float max) {
     const std::string* raw = Raw(key);
     if (!raw) return min;
     float value = 0;
-    const auto [end, error] = std::from_chars(raw->data(), raw->data() + raw->size(), value);
+    const auto [end, error] = FromChars(raw->data(), raw->data() + raw->size(), value);
     if (error != std::errc() || end != raw->data() + raw->size() || !(value >= min && value <= max)) {
         std::ostringstream range;
         range << min << " to " << max;

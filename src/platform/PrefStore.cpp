@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/StdCompat.h"
 
 namespace lumora {
 
@@ -114,7 +114,7 @@ bool TakeSpace(std::string_view& rest) {
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
 }
@@ -238,7 +238,7 @@ std::string PrefStore::Format(const std::vector<Entry>& entries) {
             AppendKey(out, e.key);
             char buffer[32];
             // The shortest text that reads back as exactly the same float.
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, *f);
+            const auto result = ToChars(buffer, buffer + sizeof buffer, *f);
             out += ' ';
             out.append(buffer, result.ptr);
         } else {

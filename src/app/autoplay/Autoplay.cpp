@@ -1,7 +1,6 @@
 #include "app/autoplay/Autoplay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <numeric>
@@ -15,6 +14,7 @@
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
 #include "platform/PrefStore.h"
+#include "platform/StdCompat.h"
 #include "platform/widgets/Button.h"
 #include "ui/screens/Canvas.h"
 
@@ -27,7 +27,7 @@ constexpr double kCascadeLimit = 120;  // seconds a cascade may take before it c
 
 template <class Number>
 bool Read(const std::string& text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 }
 

@@ -1,8 +1,9 @@
 #include "app/driver/DriverOptions.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdlib>
+
+#include "platform/StdCompat.h"
 
 namespace lumora {
 
@@ -57,7 +58,7 @@ const char* const kHelpText =
 namespace {
 template <class Number>
 bool Read(const std::string& text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 }
 

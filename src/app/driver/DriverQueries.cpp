@@ -1,5 +1,6 @@
 #include "app/driver/DriverQueries.h"
 
+#include "app/driver/DriverEvents.h"
 #include "app/driver/Json.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
@@ -216,6 +217,25 @@ std::string Audio(Engine& engine) {
     glowState.Raw("global", json::Bool(glow && glow->isGlobal)).Raw("weight", json::Number(glow ? glow->weight : 0.0f));
     o.Raw("glow", glowState.Close());
     return o.Raw("frameRate", json::Number(engine.application().TargetFrameRate())).Close();
+}
+
+std::optional<Answer> Ask(Engine& engine, const std::vector<std::string>& w, DriverEvents& events) {
+    const std::string& c = w.at(0);
+    auto named = [&](auto find, const char* what) -> Answer {
+        if (w.size() != 2) return {{}, c + " needs one " + what};
+        const std::optional<std::string> answer = find(engine, w[1]);
+        if (!answer) return {{}, "no " + std::string(what) + " named " + w[1]};
+        return {*answer, {}};
+    };
+    if (c == "state" && w.size() == 1) return Answer{State(engine), {}};
+    if (c == "board" && w.size() == 1) return Answer{Board(), {}};
+    if (c == "label") return named(Label, "label");
+    if (c == "shown") return named(Shown, "object");
+    if (c == "slider") return named(SliderState, "slider binding");
+    if (c == "prefs" && w.size() == 1) return Answer{Prefs(engine), {}};
+    if (c == "audio" && w.size() == 1) return Answer{Audio(engine), {}};
+    if (c == "events" && w.size() == 1) return Answer{events.Take(engine.HasQuit()), {}};
+    return std::nullopt;
 }
 
 Button* FindButton(Engine& engine, const std::string& binding) {

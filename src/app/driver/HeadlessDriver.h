@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/driver/DriverEvents.h"
 #include "app/driver/HeadlessRun.h"
 
 namespace lumora {
@@ -45,7 +46,6 @@ private:
     void SetPref(const Words& words);
     void Restart();
     void Collect();
-    std::string Events();
     void Answer(const std::string& json);
     void Fail(const std::string& message);
     bool Acting() const;
@@ -57,10 +57,7 @@ private:
     int restarts_ = 0;
     int lineNumber_ = 0;
 
-    // Events gathered since the last `events`.
-    std::vector<std::string> sounds_, log_, opened_, shared_, scenes_;
-    bool quit_ = false;
-    std::string banner_;
+    DriverEvents events_;
     std::size_t soundsSeen_ = 0, openedSeen_ = 0, sharedSeen_ = 0, scenesSeen_ = 0;
     bool bannerSeen_ = false;
 };
