@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The game in a browser: installs what is missing, builds the SDL stack for
+# the browser (once; kept in build-web-sdl/), builds the page into
+# build-web/ (index.html) and serves it on 127.0.0.1, printing the address.
+#   bash scripts/web.sh            build and serve (port $LUMORA_WEB_PORT, default 8940)
+#   bash scripts/web.sh --build    only build
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+host="${LUMORA_BUILD_DIR:-$root/build}"
+out="${LUMORA_WEB_DIR:-$root/build-web}"
+port="${LUMORA_WEB_PORT:-8940}"
+jobs="${LUMORA_JOBS:-$(nproc)}"
+serve=1
+case "${1:-}" in
+  --build) serve=0 ;;
+  "") ;;
+  *) echo "usage: scripts/web.sh [--build]" >&2; exit 2 ;;
+esac
+
+bash "$root/scripts/setup.sh"
+# The pictures, sounds and music are made by the host build's tools.
+cmake -S "$root" -B "$host" >/dev/null
+cmake --build "$host" -j "$jobs" --target lumora_assets
+bash "$root/web/build-sdl.sh"
+
+# emscripten runs its JavaScript tools on node with Debian's node packages.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+prefix="${LUMORA_WEB_SDL_DIR:-$root/build-web-sdl}/prefix"
+emcmake cmake -S "$root/web" -B "$out/.cmake" -DLUMORA_WEB_OUT="$out" -DLUMORA_HOST_BUILD="$host" \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+cmake --build "$out/.cmake" -j "$jobs"
+echo "web: the page is $out/index.html"
+
+if [ "$serve" = 1 ]; then
+  echo "web: serving on http://127.0.0.1:$port/ (Ctrl+C stops)"
+  exec python3 "$root/web/serve.py" "$out" "$port"
+fi

@@ -1,0 +1,226 @@
+#include "app/web/WebGame.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "app/driver/DriverQueries.h"
+#include "app/driver/Json.h"
+#include "game/state/Global.h"
+#include "game/tile/Tile.h"
+#include "platform/Engine.h"
+#include "platform/HitTest.h"
+#include "platform/Scene.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/web/WebPlatform.h"
+
+namespace lumora {
+
+namespace {
+
+// A stalled tab (a debugger, a slow phone) must not throw the game a huge step.
+constexpr double kMaxFrameTime = 0.1;
+// An animation frame this close to a game frame's deadline runs it: the
+// browser's frames jitter by a millisecond or two around their period.
+constexpr double kDeadlineSlack = 0.004;
+
+double Now() { return emscripten_get_now() / 1000.0; }
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::string Error(const std::string& message) { return json::Object().Str("error", message).Close(); }
+
+}  // namespace
+
+WebGame::WebGame(Engine& engine, SdlWindow& window, WebPlatform& platform)
+    : engine_(engine), window_(window), platform_(platform) {}
+
+void WebGame::Step() {
+    if (finished_) return;
+    const double now = Now();
+    const int target = platform_.application.TargetFrameRate();
+    if (target > 0 && lastFrame_ >= 0 && now < dueAt_ - kDeadlineSlack) return;
+    if (target > 0) {
+        const double period = 1.0 / target;
+        // A loop that fell far behind starts afresh rather than racing.
+        dueAt_ = now > dueAt_ + period ? now + period : dueAt_ + period;
+    }
+    RunFrame(now);
+}
+
+void WebGame::RunFrame(double now) {
+    HandleEvents();
+    const double dt = lastFrame_ < 0 ? 0 : std::min(now - lastFrame_, kMaxFrameTime);
+    lastFrame_ = now;
+    const double before = emscripten_get_now();
+    engine_.RunFrame(dt, pointer_.Take());
+    const double work = emscripten_get_now() - before;
+    ++stats_.frames;
+    stats_.workMs += work;
+    if (firstFrameRun_) stats_.longestMs = std::max(stats_.longestMs, work);
+    firstFrameRun_ = true;
+    if (firstPresentedAt_ < 0 && platform_.renderer.framesPresented() > 0) firstPresentedAt_ = emscripten_get_now();
+    platform_.store.AfterFrame();
+    Collect();
+    if (engine_.HasQuit()) Finish();
+}
+
+void WebGame::Finish() {
+    finished_ = true;
+    emscripten_cancel_main_loop();
+    WebStore::Commit();
+    // A tab is not closed by its page: it starts the game again from its
+    // start-up screen once the store is safe.
+    EM_ASM({ Module.lumoraQuit(); });
+}
+
+void WebGame::SetHidden(bool hidden) {
+    if (hidden == hidden_ || finished_) return;
+    hidden_ = hidden;
+    platform_.renderer.SetHidden(hidden);
+    if (hidden) pointer_.Cancel();
+    // The game records the best score and flushes the store on pausing.
+    engine_.AppPause(hidden);
+    platform_.store.AfterFrame();
+    Collect();
+}
+
+void WebGame::SharedToClipboard(bool copied) {
+    platform_.SharedToClipboard(copied);
+    Collect();
+}
+
+void WebGame::HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_KEYDOWN:
+                if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                    pointer_.BackKey();
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION: HandlePointer(event); break;
+            case SDL_WINDOWEVENT: platform_.renderer.Invalidate(); break;
+            case SDL_RENDER_TARGETS_RESET: platform_.renderer.Invalidate(); break;
+            case SDL_RENDER_DEVICE_RESET: platform_.renderer.ReloadTextures(); break;
+            default: break;
+        }
+    }
+}
+
+void WebGame::HandlePointer(const SDL_Event& event) {
+    Scene* scene = engine_.currentScene();
+    if (!scene) return;
+    if (event.type == SDL_MOUSEMOTION) {
+        pointer_.Move(*scene, engine_.screen(), ToReference(event.motion.x, event.motion.y));
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    const Vec2 at = ToReference(event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN) pointer_.Down(*scene, engine_.screen(), at);
+    else pointer_.Up(*scene, engine_.screen(), at);
+}
+
+Vec2 WebGame::ToReference(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(window_.renderer(), &width, &height);
+    return Letterbox(engine_.screen(), width, height).ToReference(window_.ToOutputPixels(x, y));
+}
+
+void WebGame::Collect() {
+    WebPlatform& p = platform_;
+    for (; soundsSeen_ < p.audio.played().size(); ++soundsSeen_) events_.Sound(p.audio.played()[soundsSeen_]);
+    for (auto& line : p.log.TakeNew()) events_.Log(std::move(line));
+    const auto& opened = p.application.opened();
+    for (; openedSeen_ < opened.size(); ++openedSeen_) events_.Opened(opened[openedSeen_]);
+    for (; sharedSeen_ < p.shared.size(); ++sharedSeen_) events_.Shared(p.shared[sharedSeen_]);
+    const auto& loaded = engine_.loadedScenes();
+    for (; scenesSeen_ < loaded.size(); ++scenesSeen_) events_.Scene(loaded[scenesSeen_]);
+    if (engine_.HasQuit()) events_.Quit();
+    if (!bannerSeen_ && p.ads.bannerShown()) {
+        bannerSeen_ = true;
+        events_.Banner(json::Object()
+                           .Str("initializedWith", p.ads.identifier())
+                           .Str("adUnit", p.ads.adUnit())
+                           .Str("size", "fullWidth")
+                           .Str("position", "bottom")
+                           .Raw("loaded", json::Bool(true))
+                           .Close());
+    }
+}
+
+std::string WebGame::Query(const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return Error("an empty query");
+    Collect();
+    const std::optional<driver::Answer> answer = driver::Ask(engine_, words, events_);
+    if (!answer) return Error("not a query: " + line);
+    return answer->error.empty() ? answer->json : Error(answer->error);
+}
+
+std::optional<ScreenRect> WebGame::PlaceOf(const GameObject& object) const {
+    Scene* scene = engine_.currentScene();
+    if (!scene) return std::nullopt;
+    std::optional<ScreenRect> found;
+    HitTest(*scene, engine_.screen()).ForEachShown([&](GameObject& shown, const HitTest::Placement& placement) {
+        if (&shown != &object) return;
+        const ScreenRect& r = placement.rect;
+        const ScreenRect& c = placement.clip;
+        const float left = std::max(r.x, c.x);
+        const float top = std::max(r.y, c.y);
+        const float right = std::min(r.x + r.width, c.x + c.width);
+        const float bottom = std::min(r.y + r.height, c.y + c.height);
+        if (right > left && bottom > top) found = ScreenRect{left, top, right - left, bottom - top};
+    });
+    return found;
+}
+
+std::string WebGame::Rect(const std::string& target) {
+    const std::vector<std::string> words = Words(target);
+    const GameObject* object = nullptr;
+    int x = 0;
+    int y = 0;
+    if (words.size() == 3 && words[0] == "cell" && std::istringstream(words[1]) >> x && std::istringstream(words[2]) >> y) {
+        if (Global.tileArray.Contains(x, y) && Global.tileArray(x, y) && Global.tileArray(x, y)->imageTileButton) {
+            object = &Global.tileArray(x, y)->imageTileButton->gameObject();
+        }
+    } else if (words.size() == 1) {
+        if (Button* button = driver::FindButton(engine_, words[0])) object = &button->gameObject();
+        else if (Slider* slider = driver::FindSlider(engine_, words[0])) object = &slider->gameObject();
+    }
+    const std::optional<ScreenRect> placed = object ? PlaceOf(*object) : std::nullopt;
+    if (!placed) return "null";
+    const ScreenRect r = platform_.renderer.letterbox().ToOutput(*placed);
+    return json::Array()
+        .Raw(json::Number(r.x))
+        .Raw(json::Number(r.y))
+        .Raw(json::Number(r.width))
+        .Raw(json::Number(r.height))
+        .Close();
+}
+
+std::string WebGame::Stats() {
+    const double frames = static_cast<double>(std::max<std::uint64_t>(stats_.frames, 1));
+    return json::Object()
+        .Raw("frames", json::Number(static_cast<int>(stats_.frames)))
+        .Raw("workMs", json::Number(stats_.workMs / frames))
+        .Raw("longestMs", json::Number(stats_.longestMs))
+        .Raw("firstPresentedMs", json::Number(firstPresentedAt_))
+        .Raw("presented", json::Number(static_cast<int>(platform_.renderer.framesPresented())))
+        .Close();
+}
+
+}  // namespace lumora

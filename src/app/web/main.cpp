@@ -1,0 +1,66 @@
+// Lumora Quorbit in a browser tab: the page downloads the data into /data
+// and reads the store back from IndexedDB before this runs; the page's
+// address gives the arguments (?args=--locale%20ru).
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/web/PageHook.h"
+#include "app/web/WebGame.h"
+#include "app/window/WindowedOptions.h"
+#include "platform/Engine.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/web/WebPlatform.h"
+#include "scenes/GameData.h"
+
+namespace {
+
+// The portrait reference resolution the game is laid out in.
+constexpr lumora::ScreenSize kReferenceScreen{1080, 1920};
+// The canvas's first size; the page's style then fits it to the viewport.
+constexpr int kCanvasWidth = 540;
+constexpr int kCanvasHeight = 960;
+
+void StepGame(void* game) { static_cast<lumora::WebGame*>(game)->Step(); }
+
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "lumora: %s\n", why.c_str());
+    EM_ASM({ Module.lumoraFailed(UTF8ToString($0)); }, why.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace lumora;
+    std::string error;
+    const WindowedOptions options = ParseWindowedOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!error.empty()) return Fail(error);
+    std::vector<std::string> errors;
+    const auto data = GameData::Load(GameData::DefaultFolder(), errors);
+    if (!data) {
+        for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+        return Fail("the game's data is incomplete");
+    }
+
+    // Everything lives on main's frame: the main loop below never returns.
+    SdlSession session;
+    if (!session.ok()) return Fail(session.error());
+    SdlWindow::Options windowOptions;
+    windowOptions.width = kCanvasWidth;
+    windowOptions.height = kCanvasHeight;
+    const std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
+    if (!window) return Fail(error);
+    WebPlatform platform(window->renderer(), {options.language, GameData::GeneratedFolder(), GameData::DefaultFolder() / "fonts"});
+    const std::uint64_t seed = options.seed != 0 ? options.seed : static_cast<std::uint64_t>(emscripten_get_now() * 1000);
+    Engine engine(platform.services(), seed, kReferenceScreen);
+    RegisterScreens(engine, *data);
+    WebGame game(engine, *window, platform);
+    ConnectPage(game);
+    EM_ASM({ Module.lumoraStarted(); });
+    emscripten_set_main_loop_arg(StepGame, &game, 0, 1);
+    return 0;
+}
