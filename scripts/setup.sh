@@ -15,7 +15,13 @@ packages=(
   time bc
   # scripts/fuzz.sh: clang and its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
+  # scripts/web.sh: the browser build (emscripten, the SDL stack from Debian's
+  # sources, the fonts cut down), its music encoder and the browser it is tested in
+  emscripten dpkg-dev fonttools vorbis-tools chromium
 )
+# The browser test's puppeteer-core comes from npm: Debian's, unless a node
+# that brings its own is installed.
+if ! command -v npm >/dev/null; then packages+=(npm); fi
 
 missing=()
 for pkg in "${packages[@]}"; do

@@ -12,3 +12,9 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 if [ "${LUMORA_SANITIZE_IN_TESTS:-1}" != "0" ]; then
   bash "$root/scripts/sanitize.sh"
 fi
+
+# The browser build and its test in a real headless Chromium, as a phone and
+# as a desktop; LUMORA_WEB_IN_TESTS=0 leaves it out.
+if [ "${LUMORA_WEB_IN_TESTS:-1}" != "0" ]; then
+  bash "$root/scripts/web.sh" --test
+fi

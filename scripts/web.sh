@@ -4,17 +4,19 @@
 # build-web/ (index.html) and serves it on 127.0.0.1, printing the address.
 #   bash scripts/web.sh            build and serve (port $LUMORA_WEB_PORT, default 8940)
 #   bash scripts/web.sh --build    only build
+#   bash scripts/web.sh --test     build, then the browser test (web/test/browser-test.mjs)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 host="${LUMORA_BUILD_DIR:-$root/build}"
 out="${LUMORA_WEB_DIR:-$root/build-web}"
 port="${LUMORA_WEB_PORT:-8940}"
 jobs="${LUMORA_JOBS:-$(nproc)}"
-serve=1
+mode=serve
 case "${1:-}" in
-  --build) serve=0 ;;
+  --build) mode=build ;;
+  --test) mode=test ;;
   "") ;;
-  *) echo "usage: scripts/web.sh [--build]" >&2; exit 2 ;;
+  *) echo "usage: scripts/web.sh [--build | --test]" >&2; exit 2 ;;
 esac
 
 bash "$root/scripts/setup.sh"
@@ -31,7 +33,17 @@ emcmake cmake -S "$root/web" -B "$out/.cmake" -DLUMORA_WEB_OUT="$out" -DLUMORA_H
 cmake --build "$out/.cmake" -j "$jobs"
 echo "web: the page is $out/index.html"
 
-if [ "$serve" = 1 ]; then
-  echo "web: serving on http://127.0.0.1:$port/ (Ctrl+C stops)"
-  exec python3 "$root/web/serve.py" "$out" "$port"
-fi
+case "$mode" in
+  serve)
+    echo "web: serving on http://127.0.0.1:$port/ (Ctrl+C stops)"
+    exec python3 "$root/web/serve.py" "$out" "$port"
+    ;;
+  test)
+    # puppeteer-core as the lock file pins it, fetched again only when the lock changes.
+    if ! cmp -s "$root/web/package-lock.json" "$root/web/node_modules/.lumora-lock" 2>/dev/null; then
+      (cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error)
+      cp "$root/web/package-lock.json" "$root/web/node_modules/.lumora-lock"
+    fi
+    LUMORA_WEB_DIR="$out" node "$root/web/test/browser-test.mjs"
+    ;;
+esac

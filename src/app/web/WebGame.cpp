@@ -215,11 +215,13 @@ std::string WebGame::Rect(const std::string& target) {
 std::string WebGame::Stats() {
     const double frames = static_cast<double>(std::max<std::uint64_t>(stats_.frames, 1));
     return json::Object()
+        .Raw("frame", json::Number(static_cast<double>(engine_.frameCount())))
         .Raw("frames", json::Number(static_cast<int>(stats_.frames)))
         .Raw("workMs", json::Number(stats_.workMs / frames))
         .Raw("longestMs", json::Number(stats_.longestMs))
         .Raw("firstPresentedMs", json::Number(firstPresentedAt_))
         .Raw("presented", json::Number(static_cast<int>(platform_.renderer.framesPresented())))
+        .Raw("atRest", json::Bool(driver::AtRest(engine_)))
         .Close();
 }
 
