@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzzers of the data-file readers with clang and runs each for
+# Builds the fuzzers of the data-file readers with clang (the fuzz preset, in
+# build-fuzz/ or $LUMORA_FUZZ_BUILD_DIR) and runs each for
 # SECONDS (default 60): scripts/fuzz.sh [SECONDS] [TARGET...], TARGET one of
 # prefstore, config, language (default all). The seeds in fuzz/corpus stay
 # as they are; what the fuzzer learns collects in $build/corpus/TARGET and an
@@ -17,8 +18,8 @@ if [ ${#targets[@]} -eq 0 ]; then targets=(prefstore config language); fi
 declare -A max_len=([prefstore]=4096 [config]=8192 [language]=8192)
 
 bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DLUMORA_FUZZ=ON -DLUMORA_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake -S "$root" --preset fuzz -B "$build" >/dev/null
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"

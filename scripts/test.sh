@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and runs every test.
+# Sets everything up, builds and runs every test (the dev preset, in build/
+# or $LUMORA_BUILD_DIR).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${LUMORA_BUILD_DIR:-$root/build}"
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+LUMORA_BUILD_DIR="$build" bash "$root/scripts/build.sh" dev
+ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
 # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (about 5 minutes on two cores); LUMORA_SANITIZE_IN_TESTS=0 leaves it out.

@@ -20,8 +20,9 @@ case "${1:-}" in
 esac
 
 bash "$root/scripts/setup.sh"
-# The pictures, sounds and music are made by the host build's tools.
-cmake -S "$root" -B "$host" >/dev/null
+# The pictures, sounds and music are made by the host build's tools; a host
+# build already configured (scripts/test.sh's) is used as it stands.
+if [ ! -f "$host/CMakeCache.txt" ]; then cmake -S "$root" --preset dev -B "$host" >/dev/null; fi
 cmake --build "$host" -j "$jobs" --target lumora_assets
 bash "$root/web/build-sdl.sh"
 

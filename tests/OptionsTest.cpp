@@ -80,7 +80,7 @@ TEST(Options, StoredVolumesReachTheSourcesAndTheGlowAtStart) {
         prefs.SetFloat(keys::volumeLumora, 0);
     });
     EXPECT_FLOAT_EQ(dark.canvas().slider_lumoraVolume->value(), 0.0f);
-    EXPECT_FLOAT_EQ(Glow(dark).weight, 1.0f) << "a slider already at 0 notifies nothing";
+    EXPECT_FLOAT_EQ(Glow(dark).weight, 0.0f) << "the stored strength, though a slider already at 0 notifies nothing";
 }
 
 TEST(Options, SwitchingSoundOffIsSilentAndSwitchingItOnClicks) {

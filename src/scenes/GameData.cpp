@@ -18,12 +18,13 @@ std::optional<GameData> GameData::Load(const std::filesystem::path& folder, std:
 
 namespace {
 // An installed game keeps its data and its generated pictures and sounds
-// together in ../share/lumora beside the program.
+// together in one folder, found from the program's own folder by the path
+// the build was configured with (../share/lumora by default).
 std::optional<std::filesystem::path> InstalledFolder() {
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return std::nullopt;
-    const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "lumora";
+    const std::filesystem::path installed = (program.parent_path() / LUMORA_DATA_FROM_PROGRAM).lexically_normal();
     if (!std::filesystem::exists(installed / "game.cfg", ec)) return std::nullopt;
     return installed;
 }

@@ -8,16 +8,17 @@
 
 #include "app/driver/DriverQueries.h"
 #include "app/driver/Json.h"
+#include "app/web/WebPlatform.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
 #include "platform/Engine.h"
 #include "platform/HitTest.h"
+#include "platform/Letterbox.h"
 #include "platform/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/web/WebPlatform.h"
 
 namespace lumora {
 

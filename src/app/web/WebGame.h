@@ -8,7 +8,7 @@
 
 #include "app/driver/DriverEvents.h"
 #include "platform/Types.h"
-#include "platform/sdl/SdlPointer.h"
+#include "platform/Pointer.h"
 #include "platform/widgets/UiRect.h"
 
 namespace lumora {
@@ -55,7 +55,7 @@ private:
     Engine& engine_;
     SdlWindow& window_;
     WebPlatform& platform_;
-    SdlPointer pointer_;
+    Pointer pointer_;
     DriverEvents events_;
     std::size_t soundsSeen_ = 0, openedSeen_ = 0, sharedSeen_ = 0, scenesSeen_ = 0;
     bool bannerSeen_ = false;

@@ -9,11 +9,11 @@
 
 #include "app/web/PageHook.h"
 #include "app/web/WebGame.h"
+#include "app/web/WebPlatform.h"
 #include "app/window/WindowedOptions.h"
 #include "platform/Engine.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/web/WebPlatform.h"
 #include "scenes/GameData.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/widgets/Button.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/Letterbox.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindow.h"
 

@@ -5,7 +5,7 @@
 #include "app/window/FramePacer.h"
 #include "app/window/WindowedOptions.h"
 #include "platform/Types.h"
-#include "platform/sdl/SdlPointer.h"
+#include "platform/Pointer.h"
 
 namespace lumora {
 
@@ -43,7 +43,7 @@ private:
     SdlPlatform& platform_;
     WindowedOptions options_;
     FramePacer pacer_;
-    SdlPointer pointer_;
+    Pointer pointer_;
     bool closing_ = false;
     bool focused_ = true;
     bool minimized_ = false;

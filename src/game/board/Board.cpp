@@ -6,7 +6,6 @@
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
-#include "ui/screens/Canvas.h"
 
 namespace lumora {
 
@@ -15,7 +14,6 @@ void Board::OnCreate() {
     Global.sizeX = sizeX;
     Global.sizeY = sizeY;
     if (GameObject* cameraObject = scene().Find("Main Camera").get()) camera = cameraObject->GetComponent<Camera>();
-    if (GameObject* canvasObject = scene().Find("Canvas").get()) canvas = canvasObject->GetComponent<Canvas>();
     boardSetup = gameObject().GetComponent<BoardSetup>();
 }
 
@@ -29,6 +27,13 @@ void Board::UpdateHintTimer() {
     Global.isHintTimer = false;
     if (Global.tileForPossibleMove1) Global.tileForPossibleMove1->isHintTile = true;
     if (Global.tileForPossibleMove2) Global.tileForPossibleMove2->isHintTile = true;
+}
+
+void Board::RestartHintTimer() {
+    Global.hintTimer = 0;
+    Global.isHintTimer = true;
+    if (Global.tileForPossibleMove1) Global.tileForPossibleMove1->isHintTile = false;
+    if (Global.tileForPossibleMove2) Global.tileForPossibleMove2->isHintTile = false;
 }
 
 }  // namespace lumora

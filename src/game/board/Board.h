@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/ObjectTemplate.h"
+#include "platform/Signal.h"
 #include "platform/TimedRoutine.h"
 #include "platform/Types.h"
 #include "platform/media/Camera.h"
@@ -14,10 +15,11 @@
 namespace lumora {
 
 class BoardSetup;
-class Canvas;
 
 // The board: its configuration and the board rules: match detection, the
-// possible-move search, the hint timer and the board's side of the cascade.
+// possible-move search, the hint timer and the cascade, whose end it decides
+// once for the whole board. It knows no screen: what the player should see
+// or hear it raises as events, which the screen connects.
 class Board : public Component {
 public:
     // Configured with the screen.
@@ -34,7 +36,12 @@ public:
     // Found at creation.
     Ref<Camera> camera;
     Ref<BoardSetup> boardSetup;
-    Ref<Canvas> canvas;
+
+    // Events. A tile's burst raises the first two; the cascade's end the others.
+    Signal<> tileBursting;     // a burst begins: the crush sound
+    Signal<> scoreChanged;     // Global.score has grown
+    Signal<> boardAtRest;      // full, nothing moving: the decision follows
+    Signal<> outOfMoves;       // no line and no move on the full board
 
     // The figure count the standing board's pictures and palettes were drawn
     // for. Refills draw below it, so a mode picked in the new-game panel
@@ -57,11 +64,27 @@ public:
     void CheckBoardForSpawnTiles();
     bool CheckBoardIsFull() const;
 
+    // A tile's fall or fade-in has ended. Once a refill has run and the
+    // board is full with nothing moving, the cascade ends in one decision:
+    // a chain, free play or out of moves.
+    void TileCameToRest();
+    // The idle hint count starts again from zero, with no hint showing.
+    void RestartHintTimer();
+    // A board is cleared or built: routines of the old one act no more.
+    void ForgetCascade();
+
     static constexpr double kClearingWait = 0.5;
+    static constexpr double kChainDelay = 0.4;
 
 private:
     void UpdateHintTimer();
     TimedRoutine WaitForDestroyingTiles();
+    TimedRoutine CheckingBoardAfterDelay();
+    bool IsAtRest() const;
+    void DecideCascadeEnd();
+
+    bool decisionDue_ = false;  // a refill ran since the last decision
+    int boardGeneration_ = 0;   // grows whenever a board is cleared or built
 };
 
 }  // namespace lumora

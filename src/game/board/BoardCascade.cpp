@@ -1,11 +1,17 @@
 // The board's side of the cascade: bursts, the clearing wait, fall targets,
-// the top-row refill and the full-board test.
+// the top-row refill, the full-board test and the one decision that ends it.
 #include "game/board/Board.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 namespace lumora {
+
+namespace {
+// The board's warning when the refilled board offers no move.
+constexpr const char* kOutOfMovesWarning = "Закінчились ходи, потрібно перезібрати дошку";
+}  // namespace
 
 void Board::CheckBoardToDestroyTiles() {
     for (int y = 0; y < sizeY; ++y) {
@@ -19,7 +25,9 @@ void Board::CheckBoardToDestroyTiles() {
 
 // Longer than a burst, so every marked tile is a hole when it ends.
 TimedRoutine Board::WaitForDestroyingTiles() {
+    const int generation = boardGeneration_;
     co_await Wait(kClearingWait);
+    if (generation != boardGeneration_) co_return;
     CheckBoardForFallTargets();
     CheckBoardForSpawnTiles();
 }
@@ -48,6 +56,7 @@ void Board::CheckBoardForSpawnTiles() {
         t.x = x;
         t.y = top;
         t.SpawnTile(x, top);
+        decisionDue_ = true;
     }
 }
 
@@ -58,6 +67,50 @@ bool Board::CheckBoardIsFull() const {
         }
     }
     return true;
+}
+
+// Tiles end their falls and fades one by one, several in one frame; only
+// the last of them finds the board at rest, so the decision is taken once,
+// for the whole board, and play stays locked until then.
+void Board::TileCameToRest() {
+    if (decisionDue_ && IsAtRest()) DecideCascadeEnd();
+}
+
+bool Board::IsAtRest() const {
+    if (!CheckBoardIsFull()) return false;
+    for (int y = 0; y < sizeY; ++y) {
+        for (int x = 0; x < sizeX; ++x) {
+            const Tile& t = *Global.tileArray(x, y);
+            if (t.isReadyToDestroy || t.isReadyToFall || t.isReadyToSpawn) return false;
+        }
+    }
+    return true;
+}
+
+void Board::DecideCascadeEnd() {
+    decisionDue_ = false;
+    boardAtRest.Emit();
+    Global.WriteScore(engine().prefs());
+    if (CheckMatch()) {
+        StartRoutine(CheckingBoardAfterDelay());
+    } else if (CheckBoardForPossibleMove()) {
+        Global.gamePlayIsFree = true;
+        RestartHintTimer();
+    } else {
+        engine().log().Warning(kOutOfMovesWarning);
+        outOfMoves.Emit();
+    }
+}
+
+TimedRoutine Board::CheckingBoardAfterDelay() {
+    const int generation = boardGeneration_;
+    co_await Wait(kChainDelay);
+    if (generation == boardGeneration_) CheckBoardToDestroyTiles();
+}
+
+void Board::ForgetCascade() {
+    decisionDue_ = false;
+    ++boardGeneration_;
 }
 
 }  // namespace lumora

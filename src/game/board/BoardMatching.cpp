@@ -44,7 +44,9 @@ struct Pattern {
     Offset swapWith;  // the tile it swaps with
 };
 
-// Patterns 1 to 16, grouped as the search tests them.
+// Every swap that can line up three, in six groups by where the anchor may
+// stand: four across a line (the moved tile ends in the middle or at an end
+// of it), two along it. Within a group only the first holding pattern counts.
 struct PatternGroup {
     enum class Range { InnerColumnAbove, InnerColumnBelow, InnerRowRight, InnerRowLeft, FourRight, FourDown } range;
     std::array<Pattern, 3> patterns;

@@ -37,6 +37,7 @@ void BoardSetup::SetCameraSize() {
 }
 
 void BoardSetup::StartGame() {
+    board->ForgetCascade();
     SetTileParameters();
     SetCurrentTileColor();
     SetCurrentTileFigures();
@@ -147,6 +148,7 @@ void BoardSetup::SetTilesOnBoard() {
 }
 
 void BoardSetup::ClearTilesOnBoard() {
+    board->ForgetCascade();
     const Grid<Ref<GameObject>>& tiles = board->GO_tiles;
     for (int y = 0; y < tiles.sizeY(); ++y) {
         for (int x = 0; x < tiles.sizeX(); ++x) scene().Remove(tiles(x, y));

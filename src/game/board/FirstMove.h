@@ -2,8 +2,8 @@
 
 namespace lumora {
 
-// True when one of the twelve neighbour patterns holds on Global.tileArray:
-// a swap of two neighbours across the line's direction makes a line of three.
+// True when a swap of two neighbours across a line's direction makes a line
+// of three on Global.tileArray; a swap along the line does not count here.
 bool HasNeighbourPatternMove(int sizeX, int sizeY);
 
 }  // namespace lumora

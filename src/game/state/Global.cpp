@@ -25,6 +25,12 @@ void GlobalState::SetupModeDependencies(int numberOfMode) {
 
 void GlobalState::SetupModeDependencies(GameMode mode) { SetupModeDependencies(ModeNumber(mode)); }
 
+void GlobalState::SetGameMode(int numberOfMode) {
+    if (!IsModeNumber(numberOfMode)) return;
+    gameMode = static_cast<GameMode>(numberOfMode - 1);
+    SetupModeDependencies(numberOfMode);
+}
+
 void GlobalState::WriteGameMode(PrefStore& prefs, GameMode mode) {
     const int number = ModeNumber(mode);
     if (IsModeNumber(number)) prefs.SetInt(keys::currentGameMode, number);

@@ -44,13 +44,15 @@ struct GlobalState {
     bool isChangeFirstToSecondTile = false;
     bool isChangeSecondToFirstTile = false;
     int score = 0;
-    int deltaScoreOneTile = 1;  // declared by the game's rules, never used
+    int deltaScoreOneTile = 1;  // answered by the driver's state; nothing reads it
     int modeScoreMultiple = 0;
     bool isHintTimer = true;
     float hintTimer = 0;
     float hintTimerMax = 7;
-    bool isSelectedTile1 = false;  // declared by the game's rules, never used
-    bool isSelectedTile2 = false;  // declared by the game's rules, never used
+    // Answered by the driver's state, but nothing sets them: the selection
+    // itself is selectedTile1 and selectedTile2.
+    bool isSelectedTile1 = false;
+    bool isSelectedTile2 = false;
     Ref<Tile> selectedTile1;
     Ref<Tile> selectedTile2;
     Ref<Tile> tileForPossibleMove1;
@@ -65,6 +67,9 @@ struct GlobalState {
     void SetupModeDependencies(int numberOfMode);
     // The same for a GameMode value 0..4.
     void SetupModeDependencies(GameMode gameMode);
+    // Sets gameMode and its figure count and multiplier together from a
+    // mode number 1..5; any other number changes nothing.
+    void SetGameMode(int numberOfMode);
 
     // Stores the mode number under "currentGameMode"; a value outside the
     // enumeration stores nothing.

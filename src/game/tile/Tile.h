@@ -18,8 +18,8 @@ class Board;
 class Tile : public Component {
 public:
     int ID = 0;  // figure number
-    Rgba tileColor{0, 0, 0, 0};  // part of the record, never used
-    int numberOfColor = 0;  // part of the record, never used
+    Rgba tileColor{0, 0, 0, 0};  // nothing reads it: the shown colour is `color`
+    int numberOfColor = 0;  // nothing reads it: ID picks the colour
     int x = 0;
     int y = 0;
     float speedTileMove = 0;  // from the template, cells per second
@@ -82,7 +82,6 @@ public:
     void SetPosition(Vec2 p);
 
     static constexpr double kBurstStep = 0.05;
-    static constexpr double kChainDelay = 0.4;
     static constexpr float kSpawnAlpha = 0.2f;
 
 private:
@@ -91,8 +90,6 @@ private:
     TimedRoutine DestroyingTileCorutine();
     int TileScore() const;
     void StopAnimationOfFallTile();
-    TimedRoutine CheckingBoardAfterDelay();
-    void DecideOnFullBoard();
     void ApproachStep(Vec2 goal);
     float frameTime() const;
     float alpha() const;

@@ -7,8 +7,6 @@
 #include "game/board/Board.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "ui/screens/Canvas.h"
-#include "ui/settings/SoundPlayer.h"
 
 namespace lumora {
 
@@ -17,8 +15,7 @@ int Tile::TileScore() const { return countOfDestroyedTilesInLine * Global.modeSc
 void Tile::DestroyingTile() { StartRoutine(DestroyingTileCorutine()); }
 
 TimedRoutine Tile::DestroyingTileCorutine() {
-    Canvas* canvas = board && board->canvas ? board->canvas.get() : nullptr;
-    if (canvas && canvas->soundPlayer) canvas->soundPlayer->Sound_CrushTile();
+    if (board) board->tileBursting.Emit();
     Global.gamePlayIsFree = false;
     if (sr) sr->visible = false;
     if (imageTileButton) imageTileButton->touchable = false;
@@ -31,7 +28,7 @@ TimedRoutine Tile::DestroyingTileCorutine() {
     // int; it stays there instead of overflowing.
     Global.score = static_cast<int>(
         std::min<long long>(static_cast<long long>(Global.score) + points, std::numeric_limits<int>::max()));
-    if (canvas) canvas->SetScore();
+    if (board) board->scoreChanged.Emit();
     // The label grows in four steps of ten over the burst.
     if (text_scoreIcreasing) text_scoreIcreasing->fontSize = 40;
     if (partSysDestroying) {

@@ -1,22 +1,13 @@
-// Falling cell by cell into holes, the refill at the top and the decision
-// taken when a fade-in ends on a full board.
+// Falling cell by cell into holes and the fade-in of a refilled tile. Each
+// tells the board when it ends; the board decides how the cascade goes on.
 #include <algorithm>
 #include <cmath>
 
 #include "game/board/Board.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "ui/screens/Canvas.h"
-#include "ui/screens/Canvas_Panel_EndMoves.h"
 
 namespace lumora {
-
-namespace {
-// The board's warning when the refilled board offers no move.
-constexpr const char* kOutOfMovesWarning = "Закінчились ходи, потрібно перезібрати дошку";
-}  // namespace
 
 void Tile::SpawnTile(int xPos, int yPos) {
     isReadyToDestroy = false;
@@ -59,6 +50,7 @@ void Tile::AnimationOfFallingTile() {
 void Tile::StopAnimationOfFallTile() {
     isReadyToFall = false;
     Global.tileArray(x, y) = RefTo(*this);
+    board->TileCameToRest();
 }
 
 void Tile::AnimationOfSpawningTileAtTop() {
@@ -71,27 +63,7 @@ void Tile::AnimationOfSpawningTileAtTop() {
     if (imageTileButton) imageTileButton->touchable = true;
     isReadyToSpawn = false;
     Global.tileArray(x, y) = RefTo(*this);
-    if (board->CheckBoardIsFull()) DecideOnFullBoard();
-}
-
-// Every fade that ends on a hole-free board decides, so several ending in
-// one frame each decide in turn.
-void Tile::DecideOnFullBoard() {
-    Global.WriteScore(engine().prefs());
-    if (board->CheckMatch()) {
-        StartRoutine(CheckingBoardAfterDelay());
-    } else if (board->CheckBoardForPossibleMove()) {
-        Global.gamePlayIsFree = true;
-        Global.isHintTimer = true;
-    } else {
-        engine().log().Warning(kOutOfMovesWarning);
-        if (board->canvas && board->canvas->Canvas_Panel_EndMoves) board->canvas->Canvas_Panel_EndMoves->EnablePanel_EndMoves();
-    }
-}
-
-TimedRoutine Tile::CheckingBoardAfterDelay() {
-    co_await Wait(kChainDelay);
-    board->CheckBoardToDestroyTiles();
+    board->TileCameToRest();
 }
 
 }  // namespace lumora

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/sdl/Letterbox.h"
+#include "platform/Letterbox.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlPainter.h"
 

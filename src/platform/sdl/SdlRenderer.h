@@ -6,7 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/Letterbox.h"
 #include "platform/sdl/SdlGlow.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlPictures.h"

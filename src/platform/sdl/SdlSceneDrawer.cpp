@@ -8,10 +8,10 @@
 
 #include "platform/media/ParticleEffect.h"
 #include "platform/media/SpriteRenderer.h"
-#include "platform/sdl/ParticleBurst.h"
+#include "platform/media/ParticleBurst.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/sdl/SdlText.h"
-#include "platform/sdl/SliderGeometry.h"
+#include "platform/widgets/SliderGeometry.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"

@@ -1,5 +1,6 @@
 #include "ui/screens/Canvas.h"
 
+#include "game/board/Board.h"
 #include "game/state/GameMode.h"
 #include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
@@ -42,6 +43,17 @@ void Canvas::OnCreate() {
     soundPlayer = ComponentOfObject<SoundPlayer>(scene(), "SoundPlayer");
     postProc_volumeLumora = ComponentOfObject<GlowVolume>(scene(), "VolumeLumora");
     languageController = self.GetComponent<LanguageController>();
+    ConnectBoardEvents();
+}
+
+// The rules raise what the player should see and hear; the screen answers.
+void Canvas::ConnectBoardEvents() {
+    if (!board) return;
+    board->scoreChanged.Connect(RefTo(*this), &Canvas::SetScore);
+    if (soundPlayer) board->tileBursting.Connect(soundPlayer, &SoundPlayer::Sound_CrushTile);
+    if (Canvas_Panel_EndMoves) {
+        board->outOfMoves.Connect(Canvas_Panel_EndMoves, &::lumora::Canvas_Panel_EndMoves::EnablePanel_EndMoves);
+    }
 }
 
 void Canvas::OnFirstEnable() {

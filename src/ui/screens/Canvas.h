@@ -126,6 +126,7 @@ public:
 
 private:
     void PanelsInitialization();
+    void ConnectBoardEvents();
 };
 
 }  // namespace lumora

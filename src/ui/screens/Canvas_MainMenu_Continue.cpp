@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "ui/screens/Canvas.h"
+#include "ui/screens/Canvas_Panel_NewGame.h"
 
 namespace lumora {
 
@@ -38,8 +39,9 @@ void Canvas_MainMenu_Continue::Button_MainMenu_Continue() {
     c.SetMode();
     // A mode picked in the new-game panel without starting a game must not
     // carry over: the continued game plays, scores and refills in its
-    // stored mode.
-    Global.SetupModeDependencies(engine().prefs().GetInt(keys::currentGameMode));
+    // stored mode, and the panel shows that mode when it opens again.
+    Global.SetGameMode(engine().prefs().GetInt(keys::currentGameMode));
+    if (c.canvas_Panel_NewGame) c.canvas_Panel_NewGame->InitializationModeButtons();
     c.GO_panelMainMenu->SetShown(false);
     c.GO_panelTop->SetShown(true);
     c.GO_panelBottom->SetShown(true);
@@ -48,6 +50,7 @@ void Canvas_MainMenu_Continue::Button_MainMenu_Continue() {
     Global.isPause = false;
     Global.gameInProcess = true;
     Global.gamePlayIsFree = true;
+    c.board->RestartHintTimer();
 }
 
 }  // namespace lumora

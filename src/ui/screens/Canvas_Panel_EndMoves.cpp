@@ -62,7 +62,7 @@ void Canvas_Panel_EndMoves::Button_Reshuffle() {
     c.board->boardSetup->ClearTilesOnBoard();
     c.board->boardSetup->StartGame();
     Global.gamePlayIsFree = true;
-    Global.isHintTimer = true;
+    c.board->RestartHintTimer();
     Global.isPause = false;
 }
 

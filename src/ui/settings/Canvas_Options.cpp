@@ -62,6 +62,9 @@ void Canvas_Options::SetLumora() {
     if (c.postProc_volumeLumora) c.postProc_volumeLumora->isGlobal = on;
     c.GO_slider_lumoraVolume->SetShown(on);
     c.slider_lumoraVolume->SetValue(prefs.GetFloat(keys::volumeLumora) * kVolumeScale);
+    // A slider already at the stored value calls no handler, so the glow
+    // takes the strength the slider shows here as well.
+    if (c.postProc_volumeLumora) c.postProc_volumeLumora->weight = c.slider_lumoraVolume->value() / kVolumeScale;
 }
 
 void Canvas_Options::SetColorMode() {

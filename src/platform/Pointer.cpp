@@ -1,10 +1,10 @@
-#include "platform/sdl/SdlPointer.h"
+#include "platform/Pointer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/HitTest.h"
-#include "platform/sdl/SliderGeometry.h"
+#include "platform/widgets/SliderGeometry.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"
@@ -23,7 +23,7 @@ bool SameDrag(const InputEvent& last, const E& next) {
 
 }  // namespace
 
-void SdlPointer::Down(Scene& scene, ScreenSize screen, Vec2 point) {
+void Pointer::Down(Scene& scene, ScreenSize screen, Vec2 point) {
     Cancel();
     held_ = true;
     const HitTest::Target target = HitTest(scene, screen).At(point);
@@ -42,7 +42,7 @@ void SdlPointer::Down(Scene& scene, ScreenSize screen, Vec2 point) {
     if (scrollbar_) Scroll(point);
 }
 
-void SdlPointer::Move(Scene& scene, ScreenSize screen, Vec2 point) {
+void Pointer::Move(Scene& scene, ScreenSize screen, Vec2 point) {
     if (!held_) return;
     if (slider_) return Slide(point.x);
     if (view_ && !scrollbar_ && std::abs(point.y - grabbedAt_.y) >= kScrollThreshold) StartScrolling();
@@ -54,12 +54,12 @@ void SdlPointer::Move(Scene& scene, ScreenSize screen, Vec2 point) {
     }
 }
 
-void SdlPointer::Up(Scene& scene, ScreenSize screen, Vec2 point) {
+void Pointer::Up(Scene& scene, ScreenSize screen, Vec2 point) {
     if (held_ && pressed_ && HitTest(scene, screen).At(point).button == pressed_) Add(PressEvent{pressed_});
     Cancel();
 }
 
-void SdlPointer::Cancel() {
+void Pointer::Cancel() {
     held_ = false;
     lastImage_ = {};
     pressed_ = {};
@@ -68,7 +68,7 @@ void SdlPointer::Cancel() {
     view_ = {};
 }
 
-void SdlPointer::StartScrolling() {
+void Pointer::StartScrolling() {
     if (!view_->scrollbar) return;
     pressed_ = {};
     scrollbar_ = view_->scrollbar;
@@ -77,19 +77,19 @@ void SdlPointer::StartScrolling() {
     scrollRange_ = std::max(view_->contentHeight - view_->viewHeight, 1.0f);
 }
 
-FrameInput SdlPointer::Take() {
+FrameInput Pointer::Take() {
     FrameInput taken = std::move(frame_);
     frame_ = {};
     return taken;
 }
 
-void SdlPointer::Slide(float x) {
+void Pointer::Slide(float x) {
     if (!slider_) return;
     const float fraction = SliderGeometry::FractionAt(controlRect_, x);
     Add(SlideEvent{slider_, slider_->minValue + fraction * (slider_->maxValue - slider_->minValue)});
 }
 
-void SdlPointer::Scroll(Vec2 point) {
+void Pointer::Scroll(Vec2 point) {
     if (!scrollbar_) return;
     // A bar's handle sits under the pointer; a view's content moves with it.
     const float value = scrollRange_ > 0 ? grabbedValue_ + (point.y - grabbedAt_.y) / scrollRange_
@@ -97,7 +97,7 @@ void SdlPointer::Scroll(Vec2 point) {
     Add(ScrollEvent{scrollbar_, std::clamp(value, 0.0f, 1.0f)});
 }
 
-void SdlPointer::Add(InputEvent event) {
+void Pointer::Add(InputEvent event) {
     // Many motions in one frame move a drag once, to where the pointer ended.
     if (!frame_.events.empty()) {
         InputEvent& last = frame_.events.back();

@@ -15,16 +15,16 @@ class Scrollbar;
 class Slider;
 class ScrollView;
 
-// Turns one pointer (the mouse, or a finger as SDL reports it through the
-// mouse) into the frame's events on the screen's controls. Points are in
-// reference pixels. A touch going down reaches the image under it; a held
+// Turns one pointer (the mouse, or a finger) going down, moving and going
+// up into the frame's events on the screen's controls, through the hit
+// test; backends only forward its positions, in reference pixels. A touch going down reaches the image under it; a held
 // pointer that moves onto another touchable world image touches that one
 // too, which is how a player drags a tile onto its neighbour. A button is
 // pressed only when the pointer goes down and up on it. A slider or a
 // scrollbar keeps the pointer from going down until it is released. In a
 // scroll view a drag of more than a few pixels scrolls the content with
 // the finger, and the button it started on is not pressed.
-class SdlPointer {
+class Pointer {
 public:
     void Down(Scene& scene, ScreenSize screen, Vec2 point);
     void Move(Scene& scene, ScreenSize screen, Vec2 point);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/web/WebAudio.h"
 #include "platform/EmulatedAndroidBridge.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -12,7 +13,6 @@
 #include "platform/sdl/SdlNotice.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/web/WebApplication.h"
-#include "platform/web/WebAudio.h"
 #include "platform/web/WebStore.h"
 
 namespace lumora {

@@ -5,8 +5,8 @@
 
 #include "TestWorld.h"
 #include "platform/media/Camera.h"
-#include "platform/sdl/Letterbox.h"
-#include "platform/sdl/SdlPointer.h"
+#include "platform/Letterbox.h"
+#include "platform/Pointer.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"
@@ -61,7 +61,7 @@ void BuildScreen(Scene& s) {
 
 struct Fixture {
     TestWorld world{BuildScreen};
-    SdlPointer pointer;
+    Pointer pointer;
     Fixture() { world.Frames(1); }
     void Down(Vec2 p) { pointer.Down(world.scene(), world.engine.screen(), p); }
     void Move(Vec2 p) { pointer.Move(world.scene(), world.engine.screen(), p); }
@@ -88,7 +88,7 @@ struct Fixture {
 
 using Words = std::vector<std::string>;
 
-TEST(SdlPointer, DraggingFromATileOntoItsNeighbourTouchesBoth) {
+TEST(Pointer, DraggingFromATileOntoItsNeighbourTouchesBoth) {
     Fixture f;
     f.Down(kCentre);
     f.Move({kCentre.x + 40, kCentre.y});         // still on the first tile
@@ -100,7 +100,7 @@ TEST(SdlPointer, DraggingFromATileOntoItsNeighbourTouchesBoth) {
     EXPECT_EQ(f.Events(), Words{});
 }
 
-TEST(SdlPointer, AButtonIsPressedOnlyWhenReleasedOnIt) {
+TEST(Pointer, AButtonIsPressedOnlyWhenReleasedOnIt) {
     Fixture f;
     f.Down({500, 150});
     f.Up({520, 160});
@@ -114,7 +114,7 @@ TEST(SdlPointer, AButtonIsPressedOnlyWhenReleasedOnIt) {
     EXPECT_EQ(f.Events(), (Words{"touch Button"}));
 }
 
-TEST(SdlPointer, ASliderFollowsThePointerFromItsTrackEnds) {
+TEST(Pointer, ASliderFollowsThePointerFromItsTrackEnds) {
     Fixture f;
     f.Down({540, 350});  // the middle of the travel
     EXPECT_EQ(f.Events(), (Words{"slide 5.000000"}));
@@ -126,7 +126,7 @@ TEST(SdlPointer, ASliderFollowsThePointerFromItsTrackEnds) {
     EXPECT_EQ(f.Events(), (Words{"slide 10.000000"}));
 }
 
-TEST(SdlPointer, AScrollViewsContentFollowsTheFinger) {
+TEST(Pointer, AScrollViewsContentFollowsTheFinger) {
     Fixture f;
     f.Down({540, 1250});  // a tap on a link in the view presses it
     f.Up({540, 1250});
@@ -142,7 +142,7 @@ TEST(SdlPointer, AScrollViewsContentFollowsTheFinger) {
     EXPECT_EQ(f.Events(), Words{});
 }
 
-TEST(SdlPointer, TheScrollbarsHandleFollowsThePointer) {
+TEST(Pointer, TheScrollbarsHandleFollowsThePointer) {
     Fixture f;
     f.Down({990, 1200});
     EXPECT_EQ(f.Events(), (Words{"scroll 1.000000"}));
@@ -150,7 +150,7 @@ TEST(SdlPointer, TheScrollbarsHandleFollowsThePointer) {
     EXPECT_EQ(f.Events(), (Words{"scroll 0.250000"}));
 }
 
-TEST(SdlPointer, WindowPixelsMapOntoTheReferenceScreenThroughTheBars) {
+TEST(Pointer, WindowPixelsMapOntoTheReferenceScreenThroughTheBars) {
     struct Case {
         int width, height;
         Vec2 output;

@@ -1,4 +1,4 @@
-#include "platform/sdl/ParticleBurst.h"
+#include "platform/media/ParticleBurst.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,0 +1,92 @@
+// Starting, continuing or reshuffling a game puts play back in a whole
+// state: the idle hint counts from zero and the mode is the stored one.
+#include <gtest/gtest.h>
+
+#include "CascadeFixtures.h"
+
+namespace lumora {
+namespace {
+
+using testing::DrivenCascade;
+
+const std::string kPause = "click Canvas_GameProcess_Pause.Button_Pause";
+const std::string kContinue = "click Canvas_MainMenu_Continue.Button_MainMenu_Continue";
+const std::string kNewGame = "click Canvas_MainMenu.Button_NewGame";
+const std::string kPlay = "click Canvas_Panel_NewGame.Button_Play_NewGame";
+
+// Runs the out-of-moves fixture until its panel covers the board.
+void RunOutOfMoves(DrivenCascade& c) {
+    c.game.Run({"touch 2 7", "touch 3 7", "settle"});
+    ASSERT_TRUE(c.Shown("GO_panelEndMoves"));
+}
+
+TEST(ResumePlay, TheIdleHintCountsSevenSecondsFromTheMomentPlayResumes) {
+    enum class Before { PauseDuringAHint, OutOfMoves, Nothing };
+    struct Case {
+        const char* how;
+        int mode;
+        std::uint64_t seed;
+        std::string board;
+        Before before;
+        std::vector<std::string> resume;
+    };
+    const std::vector<Case> cases{
+        {"a new game after pausing during a hint", 3, 7, "", Before::PauseDuringAHint, {kNewGame, kPlay}},
+        {"continuing after pausing during a hint", 3, 7, "", Before::PauseDuringAHint, {kContinue}},
+        {"continuing after leaving the out-of-moves panel", 5, testing::kSeedOutOfMoves, testing::kLastMoveBoard,
+         Before::OutOfMoves, {"click Canvas_Panel_EndMoves.Button_BackToMainMenu", kContinue}},
+        {"a reshuffle", 5, testing::kSeedOutOfMoves, testing::kLastMoveBoard, Before::OutOfMoves,
+         {"click Canvas_Panel_EndMoves.Button_Reshuffle"}},
+        {"a cascade ending with a move, after a chain", 1, 1, testing::kChainBoard, Before::Nothing,
+         {"touch 3 6", "touch 3 7", "settle"}},
+    };
+    for (const Case& k : cases) {
+        DrivenCascade c(k.mode, k.seed, k.board);
+        if (k.before == Before::PauseDuringAHint) {
+            c.game.Run({"wait 7.3"});
+            ASSERT_TRUE(c.HintShown()) << k.how;
+            c.game.Run({kPause});
+        } else if (k.before == Before::OutOfMoves) {
+            RunOutOfMoves(c);
+        }
+        c.game.Run(k.resume);
+        ASSERT_TRUE(c.Shown("GO_board")) << k.how;
+        EXPECT_EQ(c.Global()["gamePlayIsFree"], true) << k.how;
+        c.game.Run({"wait 6.8"});
+        EXPECT_FALSE(c.HintShown()) << k.how << ": the count starts from zero";
+        c.game.Run({"wait 0.4"});
+        EXPECT_TRUE(c.HintShown()) << k.how << ": the hint shows after seven idle seconds";
+    }
+}
+
+TEST(ResumePlay, ContinuingPlaysTheStoredModeAndTheNewGamePanelShowsIt) {
+    // Mode 2 (easy: 5 figures, x2) is played; mode 5 is picked but not played.
+    const std::vector<std::string> pickAnotherMode{kPause, kNewGame, "click Canvas_Panel_NewGame.Button_Check_Mode(5)",
+                                                   "click Canvas_Panel_NewGame.Button_Back", kContinue, kPause};
+    const std::vector<std::string> changeLanguageTwice{
+        "click Canvas_MainMenu.Button_Options", "click Canvas_Options.Button_ChoseLanguage_Left",
+        "click Canvas_Options.Button_ChoseLanguage_Left", "click Canvas_Options.Button_Back"};
+    for (const bool languageChanged : {false, true}) {
+        DrivenCascade c(2, 7);
+        c.game.Run(pickAnotherMode);
+        if (languageChanged) c.game.Run(changeLanguageTwice);
+        const nlohmann::json g = c.Global();
+        EXPECT_EQ(g["gameMode"], 1) << "language changed: " << languageChanged;
+        EXPECT_EQ(g["numberOfFigures"], 5);
+        EXPECT_EQ(g["modeScoreMultiple"], 2);
+
+        c.game.Run({kNewGame});
+        EXPECT_EQ(AskJson(c.game, "label text_check_easyMode")["rgba"][3], 1.0) << "the played mode is highlighted";
+        EXPECT_LT(AskJson(c.game, "label text_check_veryHardMode")["rgba"][3].get<double>(), 1.0);
+        EXPECT_TRUE(AskJson(c.game, "label text_descriptionOfMode_figures")["text"].get<std::string>().ends_with(": 5"));
+        EXPECT_TRUE(
+            AskJson(c.game, "label text_descriptionOfMode_pointMultiplier")["text"].get<std::string>().ends_with(": 2"));
+
+        c.game.Run({kPlay});
+        EXPECT_EQ(AskJson(c.game, "prefs")["currentGameMode"], 2) << "Play starts the mode the panel shows";
+        EXPECT_EQ(c.Global()["numberOfFigures"], 5);
+    }
+}
+
+}  // namespace
+}  // namespace lumora
