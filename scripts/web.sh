@@ -5,6 +5,7 @@
 #   bash scripts/web.sh            build and serve (port $LUMORA_WEB_PORT, default 8940)
 #   bash scripts/web.sh --build    only build
 #   bash scripts/web.sh --test     build, then the browser test (web/test/browser-test.mjs)
+#   bash scripts/web.sh --bench    build, then the page's figures (web/test/browser-bench.mjs)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 host="${LUMORA_BUILD_DIR:-$root/build}"
@@ -15,8 +16,9 @@ mode=serve
 case "${1:-}" in
   --build) mode=build ;;
   --test) mode=test ;;
+  --bench) mode=bench ;;
   "") ;;
-  *) echo "usage: scripts/web.sh [--build | --test]" >&2; exit 2 ;;
+  *) echo "usage: scripts/web.sh [--build | --test | --bench]" >&2; exit 2 ;;
 esac
 
 bash "$root/scripts/setup.sh"
@@ -30,7 +32,7 @@ bash "$root/web/build-sdl.sh"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 prefix="${LUMORA_WEB_SDL_DIR:-$root/build-web-sdl}/prefix"
 emcmake cmake -S "$root/web" -B "$out/.cmake" -DLUMORA_WEB_OUT="$out" -DLUMORA_HOST_BUILD="$host" \
-  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" > /dev/null 2> >(grep -v "^configure: " >&2)
 cmake --build "$out/.cmake" -j "$jobs"
 echo "web: the page is $out/index.html"
 
@@ -39,12 +41,13 @@ case "$mode" in
     echo "web: serving on http://127.0.0.1:$port/ (Ctrl+C stops)"
     exec python3 "$root/web/serve.py" "$out" "$port"
     ;;
-  test)
+  test | bench)
     # puppeteer-core as the lock file pins it, fetched again only when the lock changes.
     if ! cmp -s "$root/web/package-lock.json" "$root/web/node_modules/.lumora-lock" 2>/dev/null; then
       (cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error)
       cp "$root/web/package-lock.json" "$root/web/node_modules/.lumora-lock"
     fi
-    LUMORA_WEB_DIR="$out" node "$root/web/test/browser-test.mjs"
+    if [ "$mode" = test ]; then script=browser-test.mjs; else script=browser-bench.mjs; fi
+    LUMORA_WEB_DIR="$out" node "$root/web/test/$script"
     ;;
 esac

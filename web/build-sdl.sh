@@ -3,7 +3,8 @@
 # from Debian's own sources, as static libraries, into a prefix that the web
 # build points at: build-web-sdl/prefix (or $LUMORA_WEB_SDL_DIR/prefix).
 # emscripten's ports would download them, and nothing outside Debian can be
-# reached. A finished prefix is kept: the next run only checks it.
+# reached. A finished prefix is kept: the next run only checks it, and
+# builds again only when this script (its packages or options) changed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 work="${LUMORA_WEB_SDL_DIR:-$root/build-web-sdl}"
@@ -12,7 +13,8 @@ stamp="$prefix/.complete"
 jobs="${LUMORA_JOBS:-$(nproc)}"
 sources=(libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image)
 
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "${sources[*]}" ]; then
+recipe="$(sha256sum "$0" | cut -d' ' -f1)"
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
   echo "web: the SDL stack is built ($prefix)"
   exit 0
 fi
@@ -32,20 +34,22 @@ fi
 mkdir -p "$work/src"
 cd "$work/src"
 for package in "${sources[@]}"; do
-  if ! ls -d "$package"-*/ >/dev/null 2>&1 && ! ls -d "${package#lib}"-*/ >/dev/null 2>&1; then
+  # An unpacked source is named for its package and version: libsdl2-2.26.5+dfsg/.
+  if ! ls -d "$package"-[0-9]*/ >/dev/null 2>&1; then
     apt-get source -q --download-only "$package" 2>&1 >/dev/null | grep -v 'unsandboxed as root' >&2 || true
     dsc="$(ls "${package}"_*.dsc | head -1)"
     dpkg-source --no-check -x "$dsc" >/dev/null
   fi
 done
-source_dir() { ls -d "$work/src/$1"-*/ | head -1; }
+source_dir() { ls -d "$work/src/$1"-[0-9]*/ | head -1; }
 
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 configure_and_install() {
   local name="$1" dir="$2"
   shift 2
   emcmake cmake -S "$dir" -B "$work/build/$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" \
+    > /dev/null 2> >(grep -v "^configure: " >&2)
   cmake --build "$work/build/$name" -j "$jobs" >/dev/null
   cmake --install "$work/build/$name" >/dev/null
   echo "web: built $name"
@@ -69,5 +73,5 @@ configure_and_install SDL2_image "$(source_dir libsdl2-image)" -DSDL2IMAGE_VENDO
 # configuration still asks for libpng when PNG is on.
 sed -i 's/^set(SDL2IMAGE_PNG   ON)/set(SDL2IMAGE_PNG   OFF)/' "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
 
-echo "${sources[*]}" > "$stamp"
+echo "$recipe" > "$stamp"
 echo "web: the SDL stack is in $prefix"

@@ -14,6 +14,10 @@ cp "$data"/*.cfg "$out/"
 cp -r "$data/lang" "$out/lang"
 cp "$data/fonts/LICENSE" "$out/fonts/"
 cp -r "$generated"/. "$out/generated/"
+# A track encoded to Ogg Vorbis is streamed; an older build's WAV of it stays behind.
+for ogg in "$out"/generated/music/*.ogg; do
+  [ -e "$ogg" ] && rm -f "${ogg%.ogg}.wav"
+done
 
 texts="$(mktemp)"
 trap 'rm -f "$texts"' EXIT
