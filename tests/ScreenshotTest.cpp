@@ -23,7 +23,10 @@
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
 #include "platform/Engine.h"
+#include "platform/FocusFrame.h"
 #include "platform/HitTest.h"
+#include "platform/PlayerInput.h"
+#include "platform/ScreenControls.h"
 #include "platform/media/GlowVolume.h"
 #include "platform/media/SpriteRenderer.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -399,6 +402,57 @@ TEST(Screenshot, TheOutOfMovesPanelInEveryLanguage) {
             ExpectDrawn(run, name);
         }
     }
+}
+
+}  // namespace
+}  // namespace lumora
+
+namespace lumora {
+namespace {
+
+// The key focus and the board's cursor are drawn as a gold frame, from the
+// first key on, and go at the next touch.
+TEST(Screenshot, TheKeyFocusAndTheBoardsCursorAreAGoldFrame) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    Game run;
+    run.Press("PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy");
+    ASSERT_TRUE(run.ReachGameScreen());
+    PlayerInput input;
+    const ScreenSize screen = run.engine.screen();
+    const auto frame = [&](Key key) {
+        input.Press(run.scene(), screen, key);
+        run.engine.RunFrame(kFrame, input.Take());
+        input.Follow(run.scene(), screen);
+        run.Frames(1);
+    };
+    // The middle of the frame's top bar, around a rectangle, in output pixels.
+    const auto topBar = [](const ScreenRect& r) {
+        return SDL_Point{static_cast<int>((r.x + r.width / 2) * kScale),
+                         static_cast<int>((r.y - FocusFrame::kOutset - FocusFrame::kThickness / 2) * kScale)};
+    };
+    const auto gold = [&](SDL_Point p) {
+        const Rgb c = run.At(p.x, p.y);
+        return c.r > 230 && c.g > 170 && c.g < 230 && c.b < 110;
+    };
+
+    const ScreenRect newGame = *ScreenControls(run.scene(), screen).RectOf("Canvas_MainMenu.Button_NewGame");
+    EXPECT_FALSE(gold(topBar(newGame)));
+    frame(Key::Down);
+    run.Save("key_focus");
+    EXPECT_TRUE(gold(topBar(newGame))) << "the focus on the first button that can be pressed";
+
+    input.Tap(run.scene(), screen, {newGame.x + newGame.width / 2, newGame.y + newGame.height / 2});
+    run.engine.RunFrame(kFrame, input.Take());
+    run.Frames(20);
+    EXPECT_FALSE(gold(topBar(newGame))) << "a touch hides it";
+    run.Press("Canvas_Panel_NewGame.Button_Play_NewGame");
+    frame(Key::Up);
+    run.Save("key_cursor");
+    const Vec2 cursor = *input.keys().cursor();
+    const float cell = HitTest(run.scene(), screen).pixelsPerUnit();
+    const float edge = cursor.y - cell / 2 + FocusFrame::kThickness / 2;
+    EXPECT_TRUE(gold({static_cast<int>(cursor.x * kScale), static_cast<int>(edge * kScale)}))
+        << "the cursor's frame lies on its cell's edge";
 }
 
 }  // namespace

@@ -109,6 +109,15 @@ HitTest::Target HitTest::At(Vec2 point) const {
     return target;
 }
 
+std::optional<HitTest::Placement> HitTest::PlacementOf(const GameObject& object) const {
+    if (!object.IsShown()) return std::nullopt;
+    std::optional<Placement> found;
+    ForEachShown([&](GameObject& shown, const Placement& placement) {
+        if (&shown == &object) found = placement;
+    });
+    return found;
+}
+
 void HitTest::Resolve(GameObject& hit, const std::map<const GameObject*, Button*>& buttons, Target& target) const {
     for (GameObject* o = &hit; o && o != &scene_->root(); o = o->parent()) {
         if (auto* slider = o->FindComponent<Slider>(); slider && slider->CanBeDragged()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -61,6 +62,8 @@ public:
 
     // The topmost target (last in draw order) under `point`.
     Target At(Vec2 point) const;
+    // Where the object stands, or nothing when it or a parent is hidden.
+    std::optional<Placement> PlacementOf(const GameObject& object) const;
 
     // The component as a T, or null: a dynamic_cast whose answer is kept per
     // component type, since the renderer asks it of every component on the

@@ -31,6 +31,20 @@ struct ScrollEvent {
 };
 using InputEvent = std::variant<TouchEvent, PressEvent, SlideEvent, ScrollEvent>;
 
+// What a key of the keyboard or a game controller's button asks for: the
+// backends map their devices onto these.
+enum class Key {
+    Up,
+    Down,
+    Left,
+    Right,
+    Next,      // Tab
+    Previous,  // Shift+Tab
+    Select,    // Space, Enter, the controller's A
+    Back,      // Escape, the phone's back key, the controller's B
+    Pause,     // the controller's Start
+};
+
 // The input of one frame, as the backend resolved it onto the screen's
 // controls: the engine core knows no device.
 struct FrameInput {

@@ -59,6 +59,11 @@ void Pointer::Up(Scene& scene, ScreenSize screen, Vec2 point) {
     Cancel();
 }
 
+void Pointer::Tap(Scene& scene, ScreenSize screen, Vec2 point) {
+    Down(scene, screen, point);
+    Up(scene, screen, point);
+}
+
 void Pointer::Cancel() {
     held_ = false;
     lastImage_ = {};

@@ -29,9 +29,13 @@ public:
     void Down(Scene& scene, ScreenSize screen, Vec2 point);
     void Move(Scene& scene, ScreenSize screen, Vec2 point);
     void Up(Scene& scene, ScreenSize screen, Vec2 point);
+    // Down and up at one point, as a quick tap.
+    void Tap(Scene& scene, ScreenSize screen, Vec2 point);
     // The pointer is lost (focus gone, window left): nothing is pressed.
     void Cancel();
     void BackKey() { frame_.backKeyDown = true; }
+    // An event that needs no pointer, such as a key moving a slider.
+    void Send(InputEvent event) { Add(std::move(event)); }
 
     bool held() const { return held_; }
     // This frame's input; the next frame starts empty.

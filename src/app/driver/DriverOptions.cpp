@@ -25,10 +25,13 @@ const char* const kHelpText =
     "  frames N [DT]            run N frames of DT seconds\n"
     "  wait S                   run frames until S seconds have passed\n"
     "  settle [MAX]             run until the game waits for the player, at most MAX s (60)\n"
-    "  touch X Y                a touch on the tile of cell (X, Y), row 0 at the bottom\n"
-    "  click BINDING            press the control bound to Component.Handler or Component.Handler(ARG)\n"
+    "  touch X Y                a tap on the tile of cell (X, Y), row 0 at the bottom\n"
+    "  click BINDING            a tap at the centre of the control bound to Component.Handler or\n"
+    "                           Component.Handler(ARG); whatever is on top there receives it\n"
     "  slide BINDING VALUE      drag the slider bound to BINDING to VALUE\n"
     "  back                     the back key goes down, then one frame runs\n"
+    "  key NAME                 a key: Up, Down, Left, Right, Space, Return, Tab or Escape\n"
+    "  pad BUTTON               a game controller's button: up, down, left, right, a, b or start\n"
     "  app pause | app resume   the app goes to the background or comes back\n"
     "  restart                  the program ends as on quit and starts again on the same store\n"
     "  set-board ROW ...        (fixture) the standing board's figures, top row first\n"
@@ -53,7 +56,10 @@ const char* const kHelpText =
     "  --stats          print frame figures on quitting\n"
     "  --press BINDING  press the control bound to BINDING once it can be pressed (repeatable)\n"
     "  --demo           the renderer's own show screen\n"
-    "Keys: Escape is the back key; F11 or Alt+Enter switches full screen.\n";
+    "Keys: arrows move the board's cursor or the menus' focus (Tab too), Space or Enter\n"
+    "selects, Left/Right move a focused slider, Escape is the back key; F11 or Alt+Enter\n"
+    "switches full screen. A game controller's stick and pad move, A selects, B is the back\n"
+    "key, Start pauses.\n";
 
 namespace {
 template <class Number>

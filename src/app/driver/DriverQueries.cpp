@@ -6,10 +6,13 @@
 #include "game/tile/Tile.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/HitTest.h"
+#include "platform/KeyNavigator.h"
 #include "platform/PrefStore.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/GlowVolume.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "startup/LanguageController_PreloadScene.h"
 #include "startup/PreloadScene_FirstStart_PrivacyPolicy.h"
@@ -102,9 +105,25 @@ bool AnyTileBusy() {
     return false;
 }
 
+// The tile whose touch area holds the screen point.
+Ref<Tile> TileAt(Engine& engine, Vec2 point) {
+    if (!engine.currentScene()) return {};
+    const HitTest hitTest(*engine.currentScene(), engine.screen());
+    const Grid<Ref<Tile>>& grid = Global.tileArray;
+    for (int y = 0; y < grid.sizeY(); ++y) {
+        for (int x = 0; x < grid.sizeX(); ++x) {
+            const Tile* t = grid(x, y).get();
+            if (!t || !t->imageTileButton) continue;
+            const auto placed = hitTest.PlacementOf(t->imageTileButton->gameObject());
+            if (placed && placed->rect.Contains(point)) return grid(x, y);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
-std::string State(Engine& engine) {
+std::string State(Engine& engine, const std::optional<std::string>& focus) {
     json::Array shown;
     if (Canvas* canvas = CanvasOf(engine)) {
         for (const auto& field : CanvasObjectFields()) {
@@ -114,10 +133,12 @@ std::string State(Engine& engine) {
     }
     json::Object o;
     o.Str("scene", engine.currentScene() ? engine.currentScene()->name() : "");
-    return o.Raw("global", GlobalFields()).Raw("shown", shown.Close()).Close();
+    o.Raw("global", GlobalFields()).Raw("shown", shown.Close());
+    if (focus) o.Str("focus", *focus);
+    return o.Close();
 }
 
-std::string Board() {
+std::string Board(Engine& engine, const std::optional<Vec2>& cursor) {
     const Grid<Ref<Tile>>& grid = Global.tileArray;
     json::Array rows, hint;
     int holes = 0, marked = 0, falling = 0, spawning = 0;
@@ -146,7 +167,8 @@ std::string Board() {
     o.Raw("sizeX", json::Number(grid.sizeX())).Raw("sizeY", json::Number(grid.sizeY())).Raw("ids", rows.Close());
     o.Raw("holes", json::Number(holes)).Raw("marked", json::Number(marked));
     o.Raw("falling", json::Number(falling)).Raw("spawning", json::Number(spawning));
-    return o.Raw("hint", hint.Close()).Raw("selected", Cell(Global.selectedTile1)).Close();
+    o.Raw("hint", hint.Close()).Raw("selected", Cell(Global.selectedTile1));
+    return o.Raw("cursor", cursor ? Cell(TileAt(engine, *cursor)) : "null").Close();
 }
 
 std::optional<std::string> Label(Engine& engine, const std::string& name) {
@@ -219,7 +241,8 @@ std::string Audio(Engine& engine) {
     return o.Raw("frameRate", json::Number(engine.application().TargetFrameRate())).Close();
 }
 
-std::optional<Answer> Ask(Engine& engine, const std::vector<std::string>& w, DriverEvents& events) {
+std::optional<Answer> Ask(Engine& engine, const KeyNavigator& keys, const std::vector<std::string>& w,
+                          DriverEvents& events) {
     const std::string& c = w.at(0);
     auto named = [&](auto find, const char* what) -> Answer {
         if (w.size() != 2) return {{}, c + " needs one " + what};
@@ -227,8 +250,8 @@ std::optional<Answer> Ask(Engine& engine, const std::vector<std::string>& w, Dri
         if (!answer) return {{}, "no " + std::string(what) + " named " + w[1]};
         return {*answer, {}};
     };
-    if (c == "state" && w.size() == 1) return Answer{State(engine), {}};
-    if (c == "board" && w.size() == 1) return Answer{Board(), {}};
+    if (c == "state" && w.size() == 1) return Answer{State(engine, keys.focus()), {}};
+    if (c == "board" && w.size() == 1) return Answer{Board(engine, keys.cursor()), {}};
     if (c == "label") return named(Label, "label");
     if (c == "shown") return named(Shown, "object");
     if (c == "slider") return named(SliderState, "slider binding");

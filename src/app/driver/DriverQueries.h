@@ -4,19 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/Types.h"
+
 namespace lumora {
 
 class Engine;
 class Button;
 class Slider;
 class DriverEvents;
+class KeyNavigator;
 
 // The answers of the driver's queries, one JSON object each, and the
 // look-ups by name that the commands share.
 namespace driver {
 
-std::string State(Engine& engine);
-std::string Board();
+// `focus`: the binding the key focus is on, while it is shown.
+std::string State(Engine& engine, const std::optional<std::string>& focus);
+// `cursor`: the key cursor's point on the screen, while it is shown.
+std::string Board(Engine& engine, const std::optional<Vec2>& cursor);
 std::optional<std::string> Label(Engine& engine, const std::string& name);
 std::optional<std::string> Shown(Engine& engine, const std::string& name);
 std::optional<std::string> SliderState(Engine& engine, const std::string& binding);
@@ -30,8 +35,10 @@ struct Answer {
     std::string error;
 };
 // The answer of the query `words` (state, board, label NAME, shown NAME,
-// slider BINDING, prefs, audio, events), or nothing if they are no query.
-std::optional<Answer> Ask(Engine& engine, const std::vector<std::string>& words, DriverEvents& events);
+// slider BINDING, prefs, audio, events), or nothing if they are no query;
+// `keys` shows where the key focus and cursor are.
+std::optional<Answer> Ask(Engine& engine, const KeyNavigator& keys, const std::vector<std::string>& words,
+                          DriverEvents& events);
 
 Button* FindButton(Engine& engine, const std::string& binding);
 Slider* FindSlider(Engine& engine, const std::string& binding);

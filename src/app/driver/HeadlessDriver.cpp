@@ -1,5 +1,6 @@
 #include "app/driver/HeadlessDriver.h"
 
+#include <map>
 #include <sstream>
 
 #include "app/driver/DriverQueries.h"
@@ -8,9 +9,10 @@
 #include "game/board/BoardSetup.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
+#include "platform/HitTest.h"
 #include "platform/PrefStore.h"
 #include "platform/StdCompat.h"
-#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 
 namespace lumora {
@@ -29,6 +31,16 @@ bool Parse(const std::string& text, Number& value) {
     const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 }
+
+// The names `key` and `pad` take, and what each asks of the game.
+const std::map<std::string, Key> kKeys{
+    {"Up", Key::Up},         {"Down", Key::Down},     {"Left", Key::Left}, {"Right", Key::Right},
+    {"Space", Key::Select},  {"Return", Key::Select}, {"Tab", Key::Next},  {"Escape", Key::Back},
+};
+const std::map<std::string, Key> kPadButtons{
+    {"up", Key::Up},   {"down", Key::Down}, {"left", Key::Left},    {"right", Key::Right},
+    {"a", Key::Select}, {"b", Key::Back},   {"start", Key::Pause},
+};
 
 }  // namespace
 
@@ -73,7 +85,7 @@ void HeadlessDriver::Execute(const std::string& line) {
 
 bool HeadlessDriver::Query(const Words& w) {
     Collect();
-    const std::optional<driver::Answer> answer = driver::Ask(run_->engine(), w, events_);
+    const std::optional<driver::Answer> answer = driver::Ask(run_->engine(), input_.keys(), w, events_);
     if (!answer) return false;
     if (answer->error.empty()) Answer(answer->json);
     else Fail(answer->error);
@@ -102,8 +114,12 @@ void HeadlessDriver::Act(const Words& w) {
     } else if (c == "slide") {
         Slide(w);
     } else if (c == "back" && w.size() == 1) {
-        FrameInput input{true, {}};
-        Frames(1, options_.dt, &input);
+        input_.BackKey();
+        Frames(1, options_.dt);
+    } else if (c == "key") {
+        Press(w, kKeys, "Up, Down, Left, Right, Space, Return, Tab, Escape");
+    } else if (c == "pad") {
+        Press(w, kPadButtons, "up, down, left, right, a, b, start");
     } else if (c == "app" && w.size() == 2 && (w[1] == "pause" || w[1] == "resume")) {
         run_->engine().AppPause(w[1] == "pause");
     } else if (c == "set-board") {
@@ -115,9 +131,11 @@ void HeadlessDriver::Act(const Words& w) {
     }
 }
 
-void HeadlessDriver::Frames(int count, double dt, const FrameInput* first) {
+void HeadlessDriver::Frames(int count, double dt) {
+    Engine& engine = run_->engine();
     for (int i = 0; i < count && Acting(); ++i) {
-        run_->engine().RunFrame(dt, i == 0 && first ? *first : FrameInput{});
+        engine.RunFrame(dt, input_.Take());
+        if (Scene* scene = engine.currentScene()) input_.Follow(*scene, engine.screen());
         Collect();
     }
 }
@@ -142,16 +160,25 @@ void HeadlessDriver::Touch(const Words& w) {
     if (!Global.tileArray.Contains(x, y) || !Global.tileArray(x, y)) {
         return Fail("no tile stands on cell (" + w[1] + ", " + w[2] + ")");
     }
-    FrameInput input{false, {TouchEvent{Global.tileArray(x, y)->imageTileButton}}};
-    Frames(1, options_.dt, &input);
+    Engine& engine = run_->engine();
+    // A finger on the middle of the tile's touch area, wherever the tile stands now.
+    if (const Image* area = Global.tileArray(x, y)->imageTileButton.get(); area && engine.currentScene()) {
+        const auto placed = HitTest(*engine.currentScene(), engine.screen()).PlacementOf(area->gameObject());
+        if (placed) {
+            const ScreenRect& r = placed->rect;
+            input_.Tap(*engine.currentScene(), engine.screen(), {r.x + r.width / 2, r.y + r.height / 2});
+        }
+    }
+    Frames(1, options_.dt);
 }
 
 void HeadlessDriver::Click(const Words& w) {
     if (w.size() != 2) return Fail("click needs one binding, e.g. Canvas_MainMenu.Button_NewGame");
-    Button* button = driver::FindButton(run_->engine(), w[1]);
-    if (!button) return Fail("no control is bound to " + w[1]);
-    FrameInput input{false, {PressEvent{RefTo(*button)}}};
-    Frames(1, options_.dt, &input);
+    Engine& engine = run_->engine();
+    if (!engine.currentScene() || !input_.TapControl(*engine.currentScene(), engine.screen(), w[1])) {
+        return Fail("no control is bound to " + w[1]);
+    }
+    Frames(1, options_.dt);
 }
 
 void HeadlessDriver::Slide(const Words& w) {
@@ -159,8 +186,16 @@ void HeadlessDriver::Slide(const Words& w) {
     if (w.size() != 3 || !Parse(w[2], value)) return Fail("slide needs a binding and a value");
     Slider* slider = driver::FindSlider(run_->engine(), w[1]);
     if (!slider) return Fail("no slider is bound to " + w[1]);
-    FrameInput input{false, {SlideEvent{RefTo(*slider), value}}};
-    Frames(1, options_.dt, &input);
+    input_.Drag(*slider, value);
+    Frames(1, options_.dt);
+}
+
+void HeadlessDriver::Press(const Words& w, const std::map<std::string, Key>& names, const std::string& usage) {
+    const auto named = w.size() == 2 ? names.find(w[1]) : names.end();
+    if (named == names.end()) return Fail(w[0] + " needs one of " + usage);
+    Engine& engine = run_->engine();
+    if (engine.currentScene()) input_.Press(*engine.currentScene(), engine.screen(), named->second);
+    Frames(1, options_.dt);
 }
 
 void HeadlessDriver::SetBoard(const Words& w) {
@@ -212,6 +247,7 @@ void HeadlessDriver::Restart() {
     if (!run_->engine().HasQuit()) run_->engine().Quit();
     Collect();
     run_.reset();
+    input_ = PlayerInput();
     HeadlessRun::Settings settings = options_.run;
     // Each run draws anew, as a real restart would, yet the same script and
     // seed replay the same runs.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -8,11 +9,11 @@
 
 #include "app/driver/DriverEvents.h"
 #include "app/driver/HeadlessRun.h"
+#include "platform/PlayerInput.h"
 
 namespace lumora {
 
 struct GameData;
-struct FrameInput;
 
 // `lumora --headless`: reads commands one a line, drives the real game
 // through the same input paths as the screen, answers each query with one
@@ -37,11 +38,14 @@ private:
     using Words = std::vector<std::string>;
     void Act(const Words& words);
     bool Query(const Words& words);
-    void Frames(int count, double dt, const FrameInput* first = nullptr);
+    // Runs frames; the first one takes the input the command gave.
+    void Frames(int count, double dt);
     void Settle(double maxSeconds);
     void Touch(const Words& words);
     void Click(const Words& words);
     void Slide(const Words& words);
+    // A key or a game-controller button by its name in `names`.
+    void Press(const Words& words, const std::map<std::string, Key>& names, const std::string& usage);
     void SetBoard(const Words& words);
     void SetPref(const Words& words);
     void Restart();
@@ -54,6 +58,7 @@ private:
     Options options_;
     std::ostream& out_;
     std::unique_ptr<HeadlessRun> run_;
+    PlayerInput input_;
     int restarts_ = 0;
     int lineNumber_ = 0;
 

@@ -44,7 +44,8 @@ std::string Error(const std::string& message) { return json::Object().Str("error
 }  // namespace
 
 WebGame::WebGame(Engine& engine, SdlWindow& window, WebPlatform& platform)
-    : engine_(engine), window_(window), platform_(platform) {}
+    : engine_(engine), window_(window), platform_(platform),
+      sdlInput_(input_, [this](int x, int y) { return ToReference(x, y); }) {}
 
 void WebGame::Step() {
     if (finished_) return;
@@ -64,7 +65,8 @@ void WebGame::RunFrame(double now) {
     const double dt = lastFrame_ < 0 ? 0 : std::min(now - lastFrame_, kMaxFrameTime);
     lastFrame_ = now;
     const double before = emscripten_get_now();
-    engine_.RunFrame(dt, pointer_.Take());
+    engine_.RunFrame(dt, input_.Take());
+    if (Scene* scene = engine_.currentScene()) input_.Follow(*scene, engine_.screen());
     const double work = emscripten_get_now() - before;
     ++stats_.frames;
     stats_.workMs += work;
@@ -89,7 +91,7 @@ void WebGame::SetHidden(bool hidden) {
     if (hidden == hidden_ || finished_) return;
     hidden_ = hidden;
     platform_.renderer.SetHidden(hidden);
-    if (hidden) pointer_.Cancel();
+    if (hidden) input_.PointerCancel();
     // The game records the best score and flushes the store on pausing.
     engine_.AppPause(hidden);
     platform_.store.AfterFrame();
@@ -105,33 +107,13 @@ void WebGame::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_KEYDOWN:
-                if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                    pointer_.BackKey();
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-            case SDL_MOUSEMOTION: HandlePointer(event); break;
-            case SDL_WINDOWEVENT: platform_.renderer.Invalidate(); break;
+            // A resized or re-shown canvas needs the frame drawn again, changed or not.
+            case SDL_WINDOWEVENT:
             case SDL_RENDER_TARGETS_RESET: platform_.renderer.Invalidate(); break;
             case SDL_RENDER_DEVICE_RESET: platform_.renderer.ReloadTextures(); break;
-            default: break;
+            default: sdlInput_.Handle(event, engine_.currentScene(), engine_.screen()); break;
         }
     }
-}
-
-void WebGame::HandlePointer(const SDL_Event& event) {
-    Scene* scene = engine_.currentScene();
-    if (!scene) return;
-    if (event.type == SDL_MOUSEMOTION) {
-        pointer_.Move(*scene, engine_.screen(), ToReference(event.motion.x, event.motion.y));
-        return;
-    }
-    if (event.button.button != SDL_BUTTON_LEFT) return;
-    const Vec2 at = ToReference(event.button.x, event.button.y);
-    if (event.type == SDL_MOUSEBUTTONDOWN) pointer_.Down(*scene, engine_.screen(), at);
-    else pointer_.Up(*scene, engine_.screen(), at);
 }
 
 Vec2 WebGame::ToReference(int x, int y) const {
@@ -167,7 +149,7 @@ std::string WebGame::Query(const std::string& line) {
     const std::vector<std::string> words = Words(line);
     if (words.empty()) return Error("an empty query");
     Collect();
-    const std::optional<driver::Answer> answer = driver::Ask(engine_, words, events_);
+    const std::optional<driver::Answer> answer = driver::Ask(engine_, input_.keys(), words, events_);
     if (!answer) return Error("not a query: " + line);
     return answer->error.empty() ? answer->json : Error(answer->error);
 }

@@ -8,7 +8,8 @@
 
 #include "app/driver/DriverEvents.h"
 #include "platform/Types.h"
-#include "platform/Pointer.h"
+#include "platform/PlayerInput.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/widgets/UiRect.h"
 
 namespace lumora {
@@ -30,7 +31,7 @@ public:
     void Step();
     void SetHidden(bool hidden);
     // The browser's back button: the game's back key.
-    void BackKey() { pointer_.BackKey(); }
+    void BackKey() { input_.BackKey(); }
     void SharedToClipboard(bool copied);
 
     // A driver query's JSON, or {"error": ...}.
@@ -45,7 +46,6 @@ public:
 
 private:
     void HandleEvents();
-    void HandlePointer(const SDL_Event& event);
     Vec2 ToReference(int x, int y) const;
     void RunFrame(double now);
     void Collect();
@@ -55,7 +55,8 @@ private:
     Engine& engine_;
     SdlWindow& window_;
     WebPlatform& platform_;
-    Pointer pointer_;
+    PlayerInput input_;
+    SdlInput sdlInput_;
     DriverEvents events_;
     std::size_t soundsSeen_ = 0, openedSeen_ = 0, sharedSeen_ = 0, scenesSeen_ = 0;
     bool bannerSeen_ = false;

@@ -29,7 +29,8 @@ double Now() {
 }  // namespace
 
 WindowLoop::WindowLoop(Engine& engine, SdlWindow& window, SdlPlatform& platform, const WindowedOptions& options)
-    : engine_(engine), window_(window), platform_(platform), options_(options) {}
+    : engine_(engine), window_(window), platform_(platform), options_(options),
+      sdlInput_(input_, [this](int x, int y) { return ToReference(x, y); }) {}
 
 int WindowLoop::Run() {
     started_ = Now();
@@ -42,9 +43,10 @@ int WindowLoop::Run() {
         const double dt = pacer_.Tick();
         ApplyVSync();
         const double before = Now();
-        FrameInput input = pointer_.Take();
+        FrameInput input = input_.Take();
         PressScripted(input);
         engine_.RunFrame(dt, std::move(input));
+        if (Scene* scene = engine_.currentScene()) input_.Follow(*scene, engine_.screen());
         const double work = Now() - before;
         ++stats_.frames;
         stats_.workSeconds += work;
@@ -80,11 +82,8 @@ void WindowLoop::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
         case SDL_RENDER_TARGETS_RESET: platform_.renderer.Invalidate(); break;
         case SDL_RENDER_DEVICE_RESET: platform_.renderer.ReloadTextures(); break;
-        case SDL_KEYDOWN: HandleKey(event.key); break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: HandlePointer(event); break;
-        default: break;
+        case SDL_KEYDOWN: HandleKey(event); break;
+        default: sdlInput_.Handle(event, engine_.currentScene(), engine_.screen()); break;
     }
     UpdatePause();
 }
@@ -104,25 +103,14 @@ void WindowLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     platform_.renderer.Invalidate();
 }
 
-void WindowLoop::HandleKey(const SDL_KeyboardEvent& event) {
-    if (event.repeat) return;
-    const SDL_Keycode key = event.keysym.sym;
-    const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
-    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) pointer_.BackKey();
-    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) window_.ToggleFullscreen();
-}
-
-void WindowLoop::HandlePointer(const SDL_Event& event) {
-    Scene* scene = engine_.currentScene();
-    if (!scene) return;
-    if (event.type == SDL_MOUSEMOTION) {
-        pointer_.Move(*scene, engine_.screen(), ToReference(event.motion.x, event.motion.y));
+void WindowLoop::HandleKey(const SDL_Event& event) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+        if (!event.key.repeat) window_.ToggleFullscreen();
         return;
     }
-    if (event.button.button != SDL_BUTTON_LEFT) return;
-    const Vec2 at = ToReference(event.button.x, event.button.y);
-    if (event.type == SDL_MOUSEBUTTONDOWN) pointer_.Down(*scene, engine_.screen(), at);
-    else pointer_.Up(*scene, engine_.screen(), at);
+    sdlInput_.Handle(event, engine_.currentScene(), engine_.screen());
 }
 
 Vec2 WindowLoop::ToReference(int x, int y) const {
@@ -137,7 +125,7 @@ void WindowLoop::UpdatePause() {
     const bool away = !focused_ || minimized_;
     if (away == paused_) return;
     paused_ = away;
-    if (away) pointer_.Cancel();
+    if (away) input_.PointerCancel();
     engine_.AppPause(away);
 }
 

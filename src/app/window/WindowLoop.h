@@ -5,7 +5,8 @@
 #include "app/window/FramePacer.h"
 #include "app/window/WindowedOptions.h"
 #include "platform/Types.h"
-#include "platform/Pointer.h"
+#include "platform/PlayerInput.h"
+#include "platform/sdl/SdlInput.h"
 
 namespace lumora {
 
@@ -28,8 +29,7 @@ private:
     void HandleEvents();
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
-    void HandleKey(const SDL_KeyboardEvent& event);
-    void HandlePointer(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
     void UpdatePause();
     void ApplyVSync();
     void Pace();
@@ -43,7 +43,8 @@ private:
     SdlPlatform& platform_;
     WindowedOptions options_;
     FramePacer pacer_;
-    Pointer pointer_;
+    PlayerInput input_;
+    SdlInput sdlInput_;
     bool closing_ = false;
     bool focused_ = true;
     bool minimized_ = false;

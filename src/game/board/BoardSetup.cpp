@@ -14,7 +14,13 @@
 
 namespace lumora {
 
-void BoardSetup::OnCreate() { board = gameObject().GetComponent<Board>(); }
+void BoardSetup::OnCreate() {
+    board = gameObject().GetComponent<Board>();
+    // Laid out at once as well, so that the frame that first shows the board
+    // draws it, and takes touches, where it stands.
+    SetBoardPosition();
+    SetCameraSize();
+}
 
 void BoardSetup::OnFirstEnable() {
     SetBoardPosition();

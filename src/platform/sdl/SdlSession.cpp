@@ -38,6 +38,8 @@ SdlSession::SdlSession() {
     }
     images_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     if (!images_) error_ = std::string("pictures: ") + IMG_GetError();
+    // Game controllers are welcome, never required.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SdlSession::~SdlSession() {

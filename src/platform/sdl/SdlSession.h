@@ -4,7 +4,7 @@
 
 namespace lumora {
 
-// SDL with video and events, SDL2_ttf and SDL2_image's PNG support, for as
+// SDL with video, events and game controllers, SDL2_ttf and SDL2_image's PNG support, for as
 // long as the session lives. When there is no display, ok() is false and
 // error() says why; audio is opened apart, by SdlAudio, so that a missing
 // sound device never stops the game.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Input.h"
+#include "platform/KeyNavigator.h"
+#include "platform/Pointer.h"
+
+namespace lumora {
+
+// Everything a player does, as the backends forward it: a pointer going
+// down, moving and going up, keys and game-controller buttons. The core
+// resolves it onto the screen's controls through one hit test, the same
+// for the window, the browser and the headless driver, and hands the
+// engine one frame's input at a time.
+class PlayerInput {
+public:
+    // A touch or a click; it hides the key cursor and focus.
+    void PointerDown(Scene& scene, ScreenSize screen, Vec2 point);
+    void PointerMove(Scene& scene, ScreenSize screen, Vec2 point);
+    void PointerUp(Scene& scene, ScreenSize screen, Vec2 point);
+    void PointerCancel() { pointer_.Cancel(); }
+    // Down and up at one point.
+    void Tap(Scene& scene, ScreenSize screen, Vec2 point);
+    // A tap at the centre of the control bound to `binding`, if it can be
+    // used now; whatever is on top there receives it. False when no control
+    // has that binding.
+    bool TapControl(Scene& scene, ScreenSize screen, const std::string& binding);
+    // A drag of the slider to `value`.
+    void Drag(Slider& slider, float value);
+
+    void Press(Scene& scene, ScreenSize screen, Key key) { keys_.Press(scene, screen, key, pointer_); }
+    void BackKey() { pointer_.BackKey(); }
+
+    // After each frame: the key cursor and focus follow the screen.
+    void Follow(Scene& scene, ScreenSize screen) { keys_.Follow(scene, screen); }
+    // This frame's input; the next frame starts empty.
+    FrameInput Take() { return pointer_.Take(); }
+
+    bool pointerHeld() const { return pointer_.held(); }
+    const KeyNavigator& keys() const { return keys_; }
+
+private:
+    Pointer pointer_;
+    KeyNavigator keys_;
+};
+
+}  // namespace lumora
