@@ -1,7 +1,8 @@
 // The page in a real headless Chromium, as a phone (touch, device pixel
 // ratio 3) and as a desktop (mouse): consent, the menu, a game whose swap
-// scores, the score kept across a reload and across the browser killed
-// with SIGKILL, and the Russian and Ukrainian texts drawn. Screenshots of
+// scores, the best score recorded when the tab hides, the score kept across
+// a reload and across the browser killed with SIGKILL, and the Russian and
+// Ukrainian texts drawn. Screenshots of
 // the phone go to build-web/screenshots/ (or $LUMORA_WEB_SCREENSHOTS).
 import assert from "node:assert/strict";
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
@@ -112,6 +113,17 @@ async function playThrough(device, address) {
       assert.ok(stored > 0);
       await game.storeCommitted();
       await screenshot(game, "web-game");
+    });
+    await step(`${device.name}: a hidden tab records the best score and commits it`, async () => {
+      const mode = (await game.ask("state")).global.gameMode + 1;
+      assert.notEqual((await game.ask("prefs"))[`totalScore_mode${mode}`], stored, "the best score waits for a pause");
+      const other = await browser.newPage();
+      await other.bringToFront();
+      await game.waitFor(async () => (await game.evaluate("document.visibilityState")) === "hidden", "the tab to hide");
+      await game.waitFor(async () => (await game.ask("prefs"))[`totalScore_mode${mode}`] === stored, "the best score");
+      await game.storeCommitted();
+      await other.close();
+      await game.page.bringToFront();
     });
     await step(`${device.name}: after a reload, Continue shows the stored score`, async () => {
       await game.goto(address);
