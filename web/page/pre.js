@@ -110,7 +110,7 @@
       var sx = box.width / canvas.width, sy = box.height / canvas.height;
       return [box.left + r[0] * sx, box.top + r[1] * sy, r[2] * sx, r[3] * sy];
     },
-    // Frame figures since the last reset: frames, workMs, longestMs, firstPresentedMs.
+    // Frame figures as JSON: frame, frames, workMs, longestMs, firstPresentedMs, atRest (see WebGame.h).
     stats: function (reset) { return Module.ccall("lumora_stats", "string", ["number"], [reset ? 1 : 0]); },
     store: function () {
       return JSON.stringify({ committing: store.committing || store.again, commits: store.commits });

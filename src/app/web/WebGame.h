@@ -7,14 +7,15 @@
 #include <SDL.h>
 
 #include "app/driver/DriverEvents.h"
-#include "platform/Types.h"
 #include "platform/PlayerInput.h"
+#include "platform/Types.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/widgets/UiRect.h"
 
 namespace lumora {
 
 class Engine;
+class GameObject;
 class SdlWindow;
 struct WebPlatform;
 
@@ -39,7 +40,10 @@ public:
     // [x, y, width, height] in the canvas's pixels of the control bound to
     // `target`, or of a board cell ("cell X Y"); "null" when not on screen.
     std::string Rect(const std::string& target);
-    // Frame figures for the page's benchmark, as JSON.
+    // Frame figures for the page's benchmark and test, as JSON: the frame
+    // number, frames, their mean and longest work since the last reset (the
+    // first frame of all left out), when the first frame was presented, and
+    // whether the game is at rest as the driver's `settle` means it.
     std::string Stats();
     // Starts the frame figures afresh (the first presented frame is kept).
     void ResetStats() { stats_ = FrameStats{}; }
