@@ -8,15 +8,17 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "scenes/GameConfig.h"
+
 // What the game relies on in the generated folder: every file present and
 // readable by a standard decoder, sounds of the right shape and length,
-// manifests that agree with the clips, and a usable palette.
+// manifests that agree with the clips; and figure colours that tell the
+// figures apart at every intensity.
 namespace lumora {
 namespace {
 
@@ -201,10 +203,8 @@ struct Hsv {
     double hue, saturation, value;
 };
 
-Hsv HsvOf(const std::string& hex) {
-    const double r = std::stoi(hex.substr(1, 2), nullptr, 16) / 255.0;
-    const double g = std::stoi(hex.substr(3, 2), nullptr, 16) / 255.0;
-    const double b = std::stoi(hex.substr(5, 2), nullptr, 16) / 255.0;
+Hsv HsvOf(const Rgba& c) {
+    const double r = c.r, g = c.g, b = c.b;
     const double high = std::max({r, g, b}), chroma = high - std::min({r, g, b});
     double hue = 0;
     if (chroma > 0)
@@ -217,17 +217,17 @@ double HueDistance(double a, double b) {
     return std::min(d, 360 - d);
 }
 
-TEST(GeneratedPalette, KeepsEachHueAcrossItsIntensitiesAndTheHuesApart) {
-    std::ifstream palette(kGenerated / "palette.txt");
-    ASSERT_TRUE(palette);
-    const std::regex line("(#[0-9a-f]{6}) (#[0-9a-f]{6}) (#[0-9a-f]{6})");
+// The colours the game draws its figures in, as it reads them.
+TEST(FigurePalette, KeepsEachHueAcrossItsIntensitiesAndTheHuesApart) {
+    std::vector<std::string> errors;
+    const auto game = GameConfig::Load(std::filesystem::path(LUMORA_DATA_DIR) / "game.cfg", errors);
+    ASSERT_TRUE(game) << errors.front();
+    ASSERT_GE(game->colorsSaturated.size(), 10u);
     std::vector<double> hues;
-    std::string text;
-    while (std::getline(palette, text)) {
-        SCOPED_TRACE(text);
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(text, m, line));
-        const Hsv saturated = HsvOf(m[1]), medium = HsvOf(m[2]), dim = HsvOf(m[3]);
+    for (std::size_t k = 0; k < game->colorsSaturated.size(); ++k) {
+        SCOPED_TRACE("colour " + std::to_string(k));
+        const Hsv saturated = HsvOf(game->colorsSaturated[k]), medium = HsvOf(game->colorsMedium[k]),
+                  dim = HsvOf(game->colorsDim[k]);
         EXPECT_LT(HueDistance(saturated.hue, medium.hue), 4.0);
         EXPECT_LT(HueDistance(saturated.hue, dim.hue), 4.0);
         EXPECT_GT(saturated.saturation, medium.saturation);
@@ -236,7 +236,6 @@ TEST(GeneratedPalette, KeepsEachHueAcrossItsIntensitiesAndTheHuesApart) {
         EXPECT_GT(medium.value, dim.value);
         hues.push_back(saturated.hue);
     }
-    EXPECT_GE(hues.size(), 10u);
     for (std::size_t a = 0; a < hues.size(); ++a) {
         for (std::size_t b = a + 1; b < hues.size(); ++b)
             EXPECT_GE(HueDistance(hues[a], hues[b]), 18.0) << "colours " << a << " and " << b;

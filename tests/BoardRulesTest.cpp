@@ -104,7 +104,7 @@ struct HintCase {
 TEST(PossibleMoveSearch, RecordsTheLastHoldingPairInScanOrder) {
     const std::string none = "......";
     const std::vector<HintCase> cases{
-        {"in-line swap only (pattern 13)", {none, none, none, none, none, none, "0100.."}, {0, 0}, {1, 0}},
+        {"only a swap along the line itself", {none, none, none, none, none, none, "0100.."}, {0, 0}, {1, 0}},
         {"a tile moved down into the middle of a row", {none, none, none, none, none, "..0...", ".0.0.."}, {2, 1}, {2, 0}},
         {"the highest row wins", {none, "..1...", ".1.1..", none, none, "..0...", ".0.0.."}, {2, 5}, {2, 4}},
         {"a later group at the same anchor wins", {none, none, none, "..0...", ".00...", "...0..", none}, {3, 1}, {2, 1}},

@@ -5,8 +5,8 @@
 namespace lumora {
 namespace {
 
-// At rest every cell's tile knows its cell, stands on it, and shows a figure
-// of the standing board's tables.
+// At rest every cell's tile knows its cell, stands on it, and shows one of
+// the figures the standing board was built with.
 void ExpectRestingBoard(testing::GameWorld& game) {
     const int figures = static_cast<int>(Global.currentTileSprites.size());
     for (int y = 0; y < Global.sizeY; ++y) {

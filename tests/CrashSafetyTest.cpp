@@ -8,9 +8,9 @@
 #include <fstream>
 #include <optional>
 #include <random>
-#include <regex>
 #include <sstream>
 
+#include "DrivenGame.h"
 #include "TestWorld.h"
 #include "platform/PrefStore.h"
 
@@ -108,19 +108,14 @@ struct IgnoreBrokenPipes {
     sighandler_t previous;
 };
 
-std::optional<int> NumberIn(const std::string& answer, const std::string& field) {
-    std::smatch m;
-    if (!std::regex_search(answer, m, std::regex("\"" + field + "\": (-?\\d+)"))) return std::nullopt;
-    return std::stoi(m[1]);
+// The score in a `state` answer, if it holds one.
+std::optional<int> ScoreIn(const Json& state) {
+    const Json score = GlobalField(state, "score");
+    if (!score.is_number_integer()) return std::nullopt;
+    return score.get<int>();
 }
 
-std::string CellIn(const std::string& state, const std::string& field) {
-    std::smatch m;
-    if (!std::regex_search(state, m, std::regex("\"" + field + "\": \\[(\\d+), (\\d+)\\]"))) return {};
-    return std::string(m[1]) + " " + std::string(m[2]);
-}
-
-bool Has(const std::string& answer, const std::string& text) { return answer.find(text) != std::string::npos; }
+bool Settled(const std::string& answer) { return Member(ParseAnswer(answer), "settled") == true; }
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -162,43 +157,42 @@ TEST(CrashSafety, TheStoreSurvivesSigkillAtAnyMomentOfARealGame) {
             ::usleep(static_cast<unsigned>(random(0, 20000)));
         } else {
             ASSERT_TRUE(game.Send("click PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy"));
-            ASSERT_TRUE(game.Ask("settle").starts_with(R"({"settled": true)"));
+            ASSERT_TRUE(Settled(game.Ask("settle")));
             consentGiven = true;
             // Half the rounds go on with the game the last kill left, which
             // the game must read back from the store.
-            std::string state;
+            Json state;
             if (random(0, 1) == 1) {
                 ASSERT_TRUE(game.Send("click Canvas_MainMenu_Continue.Button_MainMenu_Continue"));
-                state = game.Ask("state");
-                if (Has(state, "\"GO_board\"")) {
+                state = ParseAnswer(game.Ask("state"));
+                if (IsShown(state, "GO_board")) {
                     ASSERT_TRUE(scoreBefore);
-                    EXPECT_EQ(NumberIn(state, "score"), *scoreBefore);
+                    EXPECT_EQ(ScoreIn(state), *scoreBefore);
                     confirmedScore = *scoreBefore;
                 }
             }
-            if (!Has(state, "\"GO_board\"")) {
+            if (!IsShown(state, "GO_board")) {
                 ASSERT_TRUE(game.Send("click Canvas_MainMenu.Button_NewGame"));
                 ASSERT_TRUE(game.Send("click Canvas_Panel_NewGame.Button_Play_NewGame"));
             }
-            std::string touches;
             for (int move = 0; move <= moves; ++move) {
                 const std::string settled = game.Ask("settle");
-                state = game.Ask("state");
-                ASSERT_TRUE(settled.starts_with(R"({"settled": true)")) << settled;
-                ASSERT_TRUE(NumberIn(state, "score")) << state;
-                confirmedScore = *NumberIn(state, "score");
-                if (Has(state, "\"GO_text_gameOver\"")) {
+                state = ParseAnswer(game.Ask("state"));
+                ASSERT_TRUE(Settled(settled)) << settled;
+                ASSERT_TRUE(ScoreIn(state)) << state;
+                confirmedScore = *ScoreIn(state);
+                if (IsShown(state, "GO_text_gameOver")) {
                     ASSERT_TRUE(game.Send("click Canvas_Panel_EndMoves.Button_BackToMainMenu"));
                     ASSERT_TRUE(game.Send("click Canvas_MainMenu.Button_NewGame"));
                     ASSERT_TRUE(game.Send("click Canvas_Panel_NewGame.Button_Play_NewGame"));
                     continue;
                 }
-                if (Has(state, "\"GO_panelEndMoves\"")) {
+                if (IsShown(state, "GO_panelEndMoves")) {
                     ASSERT_TRUE(game.Send("click Canvas_Panel_EndMoves.Button_Reshuffle"));
                     continue;
                 }
-                const std::string first = CellIn(state, "tileForPossibleMove1");
-                const std::string second = CellIn(state, "tileForPossibleMove2");
+                const std::string first = CellOf(state, "tileForPossibleMove1");
+                const std::string second = CellOf(state, "tileForPossibleMove2");
                 ASSERT_FALSE(first.empty() || second.empty()) << "no move on a settled board: " << state;
                 ASSERT_TRUE(game.Send("touch " + first));
                 ASSERT_TRUE(game.Send("touch " + second));

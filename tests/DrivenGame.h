@@ -2,6 +2,7 @@
 // The headless driver in this test's process, answering into a string, and
 // its answers read as JSON.
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -21,6 +22,37 @@ inline GameData LoadData(const std::filesystem::path& folder = LUMORA_DATA_DIR) 
     auto data = GameData::Load(folder, errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
     return *data;
+}
+
+using Json = nlohmann::ordered_json;  // keeps the members in the order the driver wrote them
+
+// One answer, parsed; a test fails at once on an answer that is not JSON.
+inline Json ParseAnswer(const std::string& answer) {
+    Json parsed = Json::parse(answer, nullptr, false);
+    EXPECT_FALSE(parsed.is_discarded()) << "not JSON: " << answer;
+    return parsed;
+}
+
+// The member `key` of an object, or null when the answer has none.
+inline Json Member(const Json& object, const std::string& key) {
+    return object.is_object() && object.contains(key) ? object[key] : Json();
+}
+
+// A field of `Global` in a `state` answer, or null.
+inline Json GlobalField(const Json& state, const std::string& field) { return Member(Member(state, "global"), field); }
+
+// Whether a `state` answer lists the panel among the shown ones.
+inline bool IsShown(const Json& state, const std::string& field) {
+    const Json shown = Member(state, "shown");
+    return shown.is_array() && std::find(shown.begin(), shown.end(), field) != shown.end();
+}
+
+// "X Y" of a tile reference of `Global` in a `state` answer, as `touch`
+// takes it; empty when the reference is null.
+inline std::string CellOf(const Json& state, const std::string& field) {
+    const Json cell = GlobalField(state, field);
+    if (!cell.is_array() || cell.size() != 2) return {};
+    return std::to_string(cell[0].get<int>()) + " " + std::to_string(cell[1].get<int>());
 }
 
 struct Driven {
@@ -45,11 +77,18 @@ struct Driven {
         for (std::string a; std::getline(in, a);) answers.push_back(a);
         return answers;
     }
+    // The same, each answer parsed.
+    std::vector<Json> RunJson(const std::vector<std::string>& lines) {
+        std::vector<Json> answers;
+        for (const std::string& answer : Run(lines)) answers.push_back(ParseAnswer(answer));
+        return answers;
+    }
     std::string Ask(const std::string& query) {
         auto answers = Run({query});
         return answers.empty() ? std::string() : answers.back();
     }
-    bool Shown(const std::string& field) { return Ask("state").find("\"" + field + "\"") != std::string::npos; }
+    Json AskJson(const std::string& query) { return ParseAnswer(Ask(query)); }
+    bool Shown(const std::string& field) { return IsShown(AskJson("state"), field); }
 
     GameData data;
     std::ostringstream out;
@@ -65,12 +104,6 @@ inline const std::vector<std::string> kFirstStart{
     "click Canvas_Panel_NewGame.Button_Play_NewGame",
 };
 
-// One query's answer, parsed; a test fails at once on an answer that is not JSON.
-inline nlohmann::json AskJson(Driven& game, const std::string& query) {
-    const std::string answer = game.Ask(query);
-    auto parsed = nlohmann::json::parse(answer, nullptr, false);
-    EXPECT_FALSE(parsed.is_discarded()) << query << " answered " << answer;
-    return parsed;
-}
+inline Json AskJson(Driven& game, const std::string& query) { return game.AskJson(query); }
 
 }  // namespace lumora

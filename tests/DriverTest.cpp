@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "DrivenGame.h"
@@ -17,18 +16,11 @@ namespace {
 using testing::TempDir;
 
 
-// [x, y] of a tile field in a state answer.
-std::pair<int, int> CellOf(const std::string& state, const std::string& field) {
-    std::smatch m;
-    const std::regex pattern("\"" + field + "\": \\[(\\d+), (\\d+)\\]");
-    EXPECT_TRUE(std::regex_search(state, m, pattern)) << field << " in " << state;
-    return {std::stoi(m[1]), std::stoi(m[2])};
-}
-
-int NumberOf(const std::string& answer, const std::string& field) {
-    std::smatch m;
-    EXPECT_TRUE(std::regex_search(answer, m, std::regex("\"" + field + "\": (-?\\d+)"))) << field;
-    return std::stoi(m[1]);
+// The keys of an object answer, in the driver's order.
+std::vector<std::string> KeysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
 }
 
 TEST(Driver, TheFirstStartFromConsentToANewGame) {
@@ -36,16 +28,32 @@ TEST(Driver, TheFirstStartFromConsentToANewGame) {
     Driven game(dir.path / "p.store", 7, "uk");
     auto lines = kFirstStart;
     lines.insert(lines.end(), {"board", "label text_scoreTopPanel", "prefs", "events"});
-    const auto answers = game.Run(lines);
+    auto answers = game.RunJson(lines);
     ASSERT_EQ(answers.size(), 4u) << game.out.str();
-    EXPECT_TRUE(std::regex_search(answers[0], std::regex(R"("sizeX": 8, "sizeY": 8, "ids": \[("[0-7]{8}"(, )?){8}\], "holes": 0)")))
-        << answers[0];
-    EXPECT_TRUE(answers[1].starts_with(R"({"text": "00000000")")) << answers[1];
-    EXPECT_TRUE(answers[2].starts_with(R"({"isAcceptedPrivacyPolicy": 1, "language": "UA", "isSound": 1)")) << answers[2];
-    EXPECT_NE(answers[2].find(R"("currentGameMode": 5)"), std::string::npos);
-    EXPECT_NE(answers[2].find(R"("firstStartGameProcess": 1)"), std::string::npos);
-    EXPECT_NE(answers[3].find(R"("scenes": ["PreloadScene", "GameScene"])"), std::string::npos) << answers[3];
-    EXPECT_NE(answers[3].find(R"("sounds": ["track:0", "click", "click", "click"])"), std::string::npos) << answers[3];
+    Json& board = answers[0];
+    EXPECT_EQ(board["sizeX"], 8);
+    EXPECT_EQ(board["sizeY"], 8);
+    EXPECT_EQ(board["holes"], 0);
+    ASSERT_TRUE(board["ids"].is_array());
+    EXPECT_EQ(board["ids"].size(), 8u);
+    for (const Json& row : board["ids"]) {
+        ASSERT_TRUE(row.is_string()) << row;
+        const std::string figures = row;
+        EXPECT_EQ(figures.size(), 8u) << figures;
+        EXPECT_EQ(figures.find_first_not_of("01234567"), std::string::npos) << "a very hard game has 8 figures";
+    }
+    EXPECT_EQ(answers[1]["text"], "00000000");
+    Json& prefs = answers[2];
+    std::vector<std::string> firstWritten = KeysOf(prefs);
+    firstWritten.resize(std::min<std::size_t>(firstWritten.size(), 3));
+    EXPECT_EQ(firstWritten, (std::vector<std::string>{"isAcceptedPrivacyPolicy", "language", "isSound"})) << prefs;
+    EXPECT_EQ(prefs["isAcceptedPrivacyPolicy"], 1);
+    EXPECT_EQ(prefs["language"], "UA");
+    EXPECT_EQ(prefs["isSound"], 1);
+    EXPECT_EQ(prefs["currentGameMode"], 5);
+    EXPECT_EQ(prefs["firstStartGameProcess"], 1);
+    EXPECT_EQ(answers[3]["scenes"], Json::array({"PreloadScene", "GameScene"}));
+    EXPECT_EQ(answers[3]["sounds"], Json::array({"track:0", "click", "click", "click"}));
 }
 
 const std::vector<std::string> kEveryCommand{
@@ -64,7 +72,7 @@ TEST(Driver, EveryCommandAndQueryRunsWithoutAnErrorAndTwoRunsAnswerAlike) {
         TempDir dir;
         Driven game(dir.path / "p.store", 11);
         const auto answers = game.Run(kEveryCommand);
-        for (const auto& a : answers) EXPECT_EQ(a.find("\"error\""), std::string::npos) << a;
+        for (const auto& a : answers) EXPECT_FALSE(ParseAnswer(a).contains("error")) << a;
         outputs.push_back(game.out.str());
     }
     EXPECT_EQ(outputs[0], outputs[1]);
@@ -73,25 +81,28 @@ TEST(Driver, EveryCommandAndQueryRunsWithoutAnErrorAndTwoRunsAnswerAlike) {
 TEST(Driver, FaultsAnswerOneErrorLineNamingTheLineAndTheRunGoesOn) {
     TempDir dir;
     Driven game(dir.path / "p.store");
-    const auto answers = game.Run({"jump", "frames x", "click Nobody.Button_Nothing", "touch 1 1", "set-board 1",
-                                   "set-pref long k 1", "label text_nothing", "state"});
+    auto answers = game.RunJson({"jump", "frames x", "click Nobody.Button_Nothing", "touch 1 1", "set-board 1",
+                                 "set-pref long k 1", "label text_nothing", "state"});
     ASSERT_EQ(answers.size(), 8u);
     for (std::size_t i = 0; i < 7; ++i) {
-        EXPECT_TRUE(answers[i].starts_with("{\"error\": \"line " + std::to_string(i + 1) + ": ")) << answers[i];
+        EXPECT_EQ(KeysOf(answers[i]), std::vector<std::string>{"error"}) << answers[i];
+        const Json error = Member(answers[i], "error");
+        EXPECT_TRUE(error.is_string() && error.get<std::string>().starts_with("line " + std::to_string(i + 1) + ": "))
+            << answers[i];
     }
-    EXPECT_TRUE(answers[7].starts_with(R"({"scene": "PreloadScene")"));
+    EXPECT_EQ(answers[7]["scene"], "PreloadScene");
 }
 
 TEST(Driver, ADeclinedConsentQuitsAndOnlyQueriesAndRestartAreAnswered) {
     TempDir dir;
     Driven game(dir.path / "p.store");
-    const auto answers = game.Run({"click PreloadScene_FirstStart_PrivacyPolicy.Button_DeclinePrivacyPolicy", "events",
-                                   "frames 1", "prefs", "restart", "shown GO_panelPrivacyPolicy"});
+    auto answers = game.RunJson({"click PreloadScene_FirstStart_PrivacyPolicy.Button_DeclinePrivacyPolicy", "events",
+                                 "frames 1", "prefs", "restart", "shown GO_panelPrivacyPolicy"});
     ASSERT_EQ(answers.size(), 4u);
-    EXPECT_NE(answers[0].find(R"("quit": true)"), std::string::npos);
-    EXPECT_TRUE(answers[1].starts_with("{\"error\": \"line 3"));
-    EXPECT_EQ(answers[2], R"({"isAcceptedPrivacyPolicy": 0})");
-    EXPECT_EQ(answers[3], R"({"shown": true})");
+    EXPECT_EQ(answers[0]["quit"], true);
+    EXPECT_TRUE(Member(answers[1], "error").get<std::string>().starts_with("line 3")) << answers[1];
+    EXPECT_EQ(answers[2], (Json{{"isAcceptedPrivacyPolicy", 0}}));
+    EXPECT_EQ(answers[3], (Json{{"shown", true}}));
 }
 
 TEST(Driver, AGameContinuesAcrossARestartWithItsScoreAndLives) {
@@ -102,17 +113,17 @@ TEST(Driver, AGameContinuesAcrossARestartWithItsScoreAndLives) {
     game.Run(start);
     game.Run({"set-board 01234501 23450123 45012345 23450123 01224501 45013345 23430123 01234501", "touch 3 2",
               "touch 4 2", "settle", "back"});
-    const int score = NumberOf(game.Ask("state"), "score");
+    const int score = GlobalField(game.AskJson("state"), "score");
     ASSERT_GE(score, 27);
     EXPECT_TRUE(game.Shown("GO_panelMainMenu"));
     const std::string boardBefore = game.Ask("board");
 
     game.Run({"restart", "settle", "click Canvas_MainMenu_Continue.Button_MainMenu_Continue"});
     EXPECT_TRUE(game.Shown("GO_board"));
-    EXPECT_EQ(NumberOf(game.Ask("state"), "score"), score);
-    EXPECT_EQ(game.Ask("label text_numberOfLives").substr(0, 14), R"({"text": "3", )");
+    EXPECT_EQ(GlobalField(game.AskJson("state"), "score"), score);
+    EXPECT_EQ(game.AskJson("label text_numberOfLives")["text"], "3");
     EXPECT_NE(game.Ask("board"), boardBefore) << "a new run builds a new board";
-    EXPECT_EQ(NumberOf(game.Ask("state"), "numberOfFigures"), 6);
+    EXPECT_EQ(GlobalField(game.AskJson("state"), "numberOfFigures"), 6);
 }
 
 struct BackRow {
@@ -156,8 +167,12 @@ TEST(Driver, AScriptedPlayerPlaysAVeryEasyGameUntilItIsOver) {
         std::ifstream in(data / "game.cfg");
         std::stringstream text;
         text << in.rdbuf();
-        std::string cfg = std::regex_replace(text.str(), std::regex("board.sizeX = 8"), "board.sizeX = 5");
-        cfg = std::regex_replace(cfg, std::regex("board.sizeY = 8"), "board.sizeY = 4");
+        std::string cfg = text.str();
+        for (const auto& [from, to] : {std::pair{"board.sizeX = 8", "board.sizeX = 5"}, {"board.sizeY = 8", "board.sizeY = 4"}}) {
+            const std::size_t at = cfg.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            cfg.replace(at, std::string(from).size(), to);
+        }
         std::ofstream(data / "game.cfg") << cfg;
     }
     Driven game(dir.path / "p.store", 5, "en", LoadData(data));
@@ -166,27 +181,27 @@ TEST(Driver, AScriptedPlayerPlaysAVeryEasyGameUntilItIsOver) {
     game.Run(start);
     int moves = 0, lostLives = 0, lastScore = 0;
     while (moves < 5000) {
-        const std::string state = game.Ask("state");
-        if (state.find("\"GO_text_gameOver\"") != std::string::npos) break;
-        if (state.find("\"GO_panelEndMoves\"") != std::string::npos) {
+        const Json state = game.AskJson("state");
+        if (IsShown(state, "GO_text_gameOver")) break;
+        if (IsShown(state, "GO_panelEndMoves")) {
             ++lostLives;
             game.Run({"click Canvas_Panel_EndMoves.Button_Reshuffle", "settle"});
             continue;
         }
-        const int score = NumberOf(state, "score");
+        const int score = GlobalField(state, "score");
         ASSERT_GE(score, lastScore);
         lastScore = score;
-        const auto [x1, y1] = CellOf(state, "tileForPossibleMove1");
-        const auto [x2, y2] = CellOf(state, "tileForPossibleMove2");
-        game.Run({"touch " + std::to_string(x1) + " " + std::to_string(y1),
-                  "touch " + std::to_string(x2) + " " + std::to_string(y2)});
-        ASSERT_TRUE(game.Ask("settle").starts_with(R"({"settled": true)")) << "move " << moves;
+        const std::string first = CellOf(state, "tileForPossibleMove1");
+        const std::string second = CellOf(state, "tileForPossibleMove2");
+        ASSERT_FALSE(first.empty() || second.empty()) << state;
+        game.Run({"touch " + first, "touch " + second});
+        ASSERT_EQ(game.AskJson("settle")["settled"], true) << "move " << moves;
         ++moves;
     }
     EXPECT_EQ(lostLives, 2);
-    EXPECT_TRUE(game.Ask("label text_scoreTopPanel").starts_with(R"({"text": "00000000")"));
-    EXPECT_NE(game.Ask("label text_button_continue").find(R"("touchable": false)"), std::string::npos);
-    EXPECT_NE(game.Ask("prefs").find(R"("firstStartGameProcess": 0)"), std::string::npos);
+    EXPECT_EQ(game.AskJson("label text_scoreTopPanel")["text"], "00000000");
+    EXPECT_EQ(game.AskJson("label text_button_continue")["touchable"], false);
+    EXPECT_EQ(game.AskJson("prefs")["firstStartGameProcess"], 0);
 }
 
 TEST(Driver, HelpNamesEveryOption) {

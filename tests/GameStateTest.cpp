@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DrivenGame.h"
 #include "TestWorld.h"
 #include "game/state/Global.h"
 #include "game/state/KeyLoader.h"
@@ -26,31 +27,36 @@ protected:
     std::unique_ptr<testing::TestWorld> world;
 };
 
-TEST_F(GameState, ProgramStartValues) {
-    EXPECT_EQ(Global.colorMode, 2);
-    EXPECT_TRUE(Global.isPause);
-    EXPECT_TRUE(Global.gamePlayIsFree);
-    EXPECT_TRUE(Global.isHintTimer);
-    EXPECT_EQ(Global.hintTimerMax, 7.0f);
-    EXPECT_EQ(Global.deltaScoreOneTile, 1);
-    EXPECT_EQ(Global.gameMode, GameMode::veryEasy);
-    EXPECT_EQ(Global.numberOfFigures, 0);
-    EXPECT_EQ(Global.modeScoreMultiple, 0);
-    EXPECT_FALSE(Global.selectedTile1);
-}
-
-TEST_F(GameState, ResetPutsEveryFieldBack) {
-    Global.score = 900;
-    Global.isPause = false;
-    Global.colorMode = 3;
-    Global.currentTileSprites = {Sprite{"figure_1"}};
-    Global.tileArray = Grid<Ref<Tile>>(4, 4);
-    Global = GlobalState{};
-    EXPECT_EQ(Global.score, 0);
-    EXPECT_TRUE(Global.isPause);
-    EXPECT_EQ(Global.colorMode, 2);
-    EXPECT_TRUE(Global.currentTileSprites.empty());
-    EXPECT_EQ(Global.tileArray.sizeX(), 0);
+// A restart ends the program and starts a new run: the game state is
+// then what a program that has just started holds, whatever the last run
+// left in it, and the game screen opens on it as it opens in a new program.
+TEST(ProgramStart, ARestartBeginsOnTheStateOfAProgramThatHasJustStarted) {
+    testing::TempDir dir;
+    const std::filesystem::path prefs = dir.path / "p.store";
+    Json afterRestart, afterRestartAtTheMenu;
+    {
+        Driven game(prefs);
+        game.Run(kFirstStart);
+        game.Run({"set-board 01234501 23450123 45012345 23450123 01224501 45013345 23430123 01234501", "touch 3 2",
+                  "touch 4 2", "settle", "touch 0 0", "back", "click Canvas_MainMenu.Button_Options",
+                  "click Canvas_Options.Button_ColorMode_On_Medium_Off(3)", "click Canvas_Options.Button_Sound_On_Off",
+                  "click Canvas_Options.Button_Back"});
+        const Json played = game.AskJson("state");
+        ASSERT_GT(GlobalField(played, "score"), 0);
+        ASSERT_EQ(GlobalField(played, "colorMode"), 3);
+        ASSERT_EQ(GlobalField(played, "isSound"), false);
+        ASSERT_EQ(GlobalField(played, "gameInProcess"), true);
+        game.Run({"restart"});
+        afterRestart = game.AskJson("state");
+        game.Run({"settle"});
+        afterRestartAtTheMenu = game.AskJson("state");
+    }
+    Driven fresh(prefs);
+    EXPECT_EQ(afterRestart, fresh.AskJson("state"));
+    fresh.Run({"settle"});
+    EXPECT_EQ(afterRestartAtTheMenu, fresh.AskJson("state"));
+    EXPECT_EQ(GlobalField(afterRestartAtTheMenu, "colorMode"), 3) << "the options panel has read the store";
+    EXPECT_EQ(GlobalField(afterRestartAtTheMenu, "score"), 0) << "the score is read only to continue";
 }
 
 TEST_F(GameState, ModeTable) {

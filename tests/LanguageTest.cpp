@@ -1,114 +1,166 @@
-// The three languages on the game screen: every text of a record on its
-// label, the separators, the lives word and the language buttons' cycle.
+// The three languages: every label of both screens shows a text in each of
+// them, the languages do not copy one another, every text of a record
+// reaches the screen, and a change of language shows the screen exactly as
+// a start in that language does.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "Player.h"
+#include "scenes/PreloadScene.h"
+#include "ui/settings/LanguageController.h"
 
 namespace lumora {
 namespace {
 
 using testing::GameScreen;
 
-struct Text {
-    std::string where;
-    std::string shown;
-    std::string expected;
+struct TextField {
+    const char* name;
+    std::string ItemLanguage::*text;
 };
+#define LUMORA_TEST_FIELD(name) TextField{#name, &ItemLanguage::name},
+const std::vector<TextField> kTextFields{LUMORA_LANGUAGE_FIELDS(LUMORA_TEST_FIELD)};
+#undef LUMORA_TEST_FIELD
 
-// What each label and string of the game screen must read in record `l`;
-// the two description lines end in the mode's numbers, the lives word
-// follows the stored lives.
-std::vector<Text> Expected(const Canvas& c, const ItemLanguage& l, int lives) {
-    const std::string version = std::string(LUMORA_VERSION);
-    std::vector<Text> texts{
-        {"selected language", c.text_panelOptions_selectedLanguage->text, l.str_languageName},
-        {"mode name 1", c.str_veryEasyMode, l.str_veryEasyMode},
-        {"mode name 2", c.str_easyMode, l.str_easyMode},
-        {"mode name 3", c.str_normalMode, l.str_normalMode},
-        {"mode name 4", c.str_hardMode, l.str_hardMode},
-        {"mode name 5", c.str_veryHardMode, l.str_veryHardMode},
-        {"records row 1", c.text_panelBestRecords_veryEasyMode->text, l.str_veryEasyMode},
-        {"records row 2", c.text_panelBestRecords_easyMode->text, l.str_easyMode},
-        {"records row 3", c.text_panelBestRecords_normalMode->text, l.str_normalMode},
-        {"records row 4", c.text_panelBestRecords_hardMode->text, l.str_hardMode},
-        {"records row 5", c.text_panelBestRecords_veryHardMode->text, l.str_veryHardMode},
-        {"game view mode", c.text_gameModeInProcess->text, l.str_normalMode},
-        {"menu mode line", c.text_currentMode->text, l.str_normalMode},
-        {"new game", c.text_button_newGame->text, l.str_NewGame},
-        {"continue", c.text_button_continue->text, l.str_Continue},
-        {"best records", c.text_button_bestRecords->text, l.str_BestRecords},
-        {"records title", c.text_panelBestRecords_BestRecords->text, l.str_BestRecords},
-        {"options", c.text_button_options->text, l.str_Options},
-        {"options title", c.text_panelOptions_Options->text, l.str_Options},
-        {"about", c.text_button_about->text, l.str_About},
-        {"exit", c.text_button_exit->text, l.str_Exit},
-        {"play", c.text_buttonPlayNewGame->text, l.str_Play},
-        {"modes", c.text_modes->text, l.str_Modes + ":"},
-        {"check 1", c.text_check_veryEasyMode->text, l.str_VeryEasy},
-        {"check 2", c.text_check_easyMode->text, l.str_Easy},
-        {"check 3", c.text_check_normalMode->text, l.str_Normal},
-        {"check 4", c.text_check_hardMode->text, l.str_Hard},
-        {"check 5", c.text_check_veryHardMode->text, l.str_VeryHard},
-        {"figures caption", c.str_destriptionOfMode_figures, l.str_DescriptionOfMode_figures},
-        {"multiplier caption", c.str_destriptionOfMode_pointMultiplier, l.str_DescriptionOfMode_pointMultiplier},
-        {"figures line", c.text_descriptionOfMode_figures->text,
-         l.str_DescriptionOfMode_figures + ": " + std::to_string(Global.numberOfFigures)},
-        {"multiplier line", c.text_descriptionOfMode_pointMultiplier->text,
-         l.str_DescriptionOfMode_pointMultiplier + ": " + std::to_string(Global.modeScoreMultiple)},
-        {"new game back", c.text_panelNewGame_buttonBack->text, l.str_Back},
-        {"records back", c.text_panelBestRecords_button_Back->text, l.str_Back},
-        {"options back", c.text_panelOptions_button_Back->text, l.str_Back},
-        {"about back", c.text_panelAbout_Button_Back->text, l.str_Back},
-        {"out of moves", c.text_outOfMoves->text, l.str_outOfMoves},
-        {"minus life", c.text_minusLife->text, l.str_minusLife},
-        {"reshuffle", c.text_reshuffle->text, l.str_reshuffle},
-        {"no more lives", c.text_noMoreLives->text, l.str_noMoreLives},
-        {"game over", c.text_GameOver->text, l.str_GameOver},
-        {"back to menu", c.text_BackToMainMenu->text, l.str_BackToMainMenu},
-        {"sound caption", c.text_panelOptions_Sound->text, l.str_Sound + ": "},
-        {"music caption", c.text_panelOptions_Music->text, l.str_Music + ": "},
-        {"glow caption", c.text_panelOptions_LumoraLight->text, l.str_LumoraLight + ":"},
-        {"colours caption", c.text_ShapesColorMode->text, l.str_ShapesColorMode + ":"},
-        {"sound on", c.text_soundOn->text, l.str_On},
-        {"music on", c.text_musicOn->text, l.str_On},
-        {"glow on", c.text_lumoraOn->text, l.str_On},
-        {"sound off", c.text_soundOff->text, l.str_Off},
-        {"music off", c.text_musicOff->text, l.str_Off},
-        {"glow off", c.text_lumoraOff->text, l.str_Off},
-        {"saturated", c.text_Saturated->text, l.str_Saturated},
-        {"medium", c.text_Medium->text, l.str_Medium},
-        {"dim", c.text_Dim->text, l.str_Dim},
-        {"language caption", c.text_panelOptions_Language->text, l.str_Language},
-        {"title 1", c.text_NameOfGame_Lumora->text, l.str_NameOfGame_Lumora},
-        {"title 2", c.text_NameOfGame_Quorbit->text, l.str_NameOfGame_Quorbit},
-        {"version", c.text_version->text, l.str_version + ": " + version},
-        {"created by", c.text_createdByTavrin->text, l.str_createdByTavrin},
-        {"downloads", c.text_Downloads->text, l.str_Downloads + ":"},
-        {"font", c.text_Font->text, l.str_Font + ":"},
-        {"sounds", c.text_Sounds->text, l.str_Sounds + ":"},
-        {"soundtracks", c.text_Soundtracks->text, l.str_Soundtracks + ":"},
-        {"share", c.text_button_ShareTheGame->text, l.str_button_shareTheGame},
-        {"rate", c.text_button_RateTheGame->text, l.str_button_rateTheGame},
-        {"privacy policy", c.text_button_PrivacyPolicy->text, l.str_button_privacyPolicy},
-        {"exit question", c.text_panelExit_ExitQuestion->text, l.str_panelExit_Question},
-        {"exit yes", c.text_panelExit_button_Yes->text, l.str_panelExit_button_Yes},
-        {"exit no", c.text_panelExit_button_No->text, l.str_panelExit_button_No},
-        {"life word", c.str_life, l.str_Life},
-        {"lives word", c.str_lives, l.str_Lives},
-        {"lives label", c.text_Lives->text, lives == 1 ? l.str_Life : l.str_Lives},
-        {"pause", c.text_buttonPause->text, l.str_Pause},
-    };
-    return texts;
+const char* const kCodes[] = {"EN", "UA", "RU"};
+const char* const kSystemLanguages[] = {"en", "uk", "ru"};
+
+// Every text is translated, so no language may show another's text: a copy
+// is a text someone forgot. Two kinds of text may coincide. Ukrainian and
+// Russian write some words alike ("Назад", "Звук", "Шрифт", "Звуки",
+// "Пауза"); everything else differs between them, the mode names too, whose
+// adjectives are spelt differently in the two. And the game's name is not
+// translated.
+const std::set<std::string> kSharedByUkrainianAndRussian{"str_Back", "str_Sound", "str_Font", "str_Sounds",
+                                                         "str_Pause"};
+const std::set<std::string> kSameInEveryLanguage{"str_NameOfGame_Lumora", "str_NameOfGame_Quorbit"};
+
+// Labels whose text is no record's: counts and scores in digits, the
+// version after the fixed "V. ", the language arrows, the credited works'
+// own names and the game's name.
+bool IsLanguageNeutral(const std::string& path) {
+    for (const char* neutral : {"PanelTop/NumberOfLives", "/Score", "Version/Text", "LanguageLeft",
+                                "LanguageRight", "Content/Credit", "NameLumora", "NameQuorbit"}) {
+        if (path.ends_with(neutral)) return true;
+    }
+    return false;
 }
 
-void ExpectLanguage(GameScreen& game, std::size_t record) {
-    const ItemLanguage& l = game.data.languages[record];
-    for (const Text& t : Expected(game.canvas(), l, game.Lives())) {
-        EXPECT_EQ(t.shown, t.expected) << t.where << " in " << l.str_languageName;
+std::string PathOf(const GameObject& object) {
+    const GameObject* parent = object.parent();
+    return parent && parent->parent() ? PathOf(*parent) + "/" + object.name() : object.name();
+}
+
+struct Shown {
+    std::string path;
+    std::string text;
+};
+
+// Every label of the screen, in creation order, with its text.
+std::vector<Shown> Labels(Scene& scene) {
+    std::vector<Shown> labels;
+    scene.ForEachComponent([&](Component& component) {
+        if (auto* label = dynamic_cast<TextLabel*>(&component)) labels.push_back({PathOf(label->gameObject()), label->text});
+    });
+    return labels;
+}
+
+// The game screen in the language `code`, every panel filled
+// (the best scores are written when their panel opens).
+std::vector<Shown> GameScreenLabels(const std::string& code, GameData data = testing::LoadGameData(), int lives = 3) {
+    GameScreen game(
+        [&](PrefStore& prefs) {
+            prefs.SetString(keys::language, code);
+            prefs.SetInt(keys::currentLives, lives);
+        },
+        std::move(data));
+    game.Press("Canvas_MainMenu.Button_BestRecords");
+    return Labels(game.scene());
+}
+
+// The start-up screen on a first start on a device in `systemLanguage`.
+std::vector<Shown> StartupLabels(const std::string& systemLanguage, GameData data = testing::LoadGameData()) {
+    testing::TestWorld world([&data](Scene& s) { BuildPreloadScene(s, data); }, {}, systemLanguage);
+    world.Frames(1);
+    return Labels(world.scene());
+}
+
+TEST(Language, EveryTextOfARecordIsItsOwnLanguage) {
+    const LanguageRecords records = testing::LoadGameData().languages;
+    const ItemLanguage &en = records[0], &uk = records[1], &ru = records[2];
+    for (const TextField& field : kTextFields) {
+        SCOPED_TRACE(field.name);
+        EXPECT_FALSE(en.*field.text == "" || uk.*field.text == "" || ru.*field.text == "");
+        if (kSameInEveryLanguage.count(field.name)) {
+            EXPECT_EQ(uk.*field.text, en.*field.text);
+            EXPECT_EQ(ru.*field.text, en.*field.text);
+            continue;
+        }
+        EXPECT_NE(uk.*field.text, en.*field.text) << "left in English";
+        EXPECT_NE(ru.*field.text, en.*field.text) << "left in English";
+        if (!kSharedByUkrainianAndRussian.count(field.name)) {
+            EXPECT_NE(ru.*field.text, uk.*field.text) << "the Ukrainian text copied";
+        }
     }
 }
 
-TEST(Language, EachStoredCodeAppliesItsRecordToEveryText) {
+TEST(Language, EveryLabelOfBothScreensShowsATextInEveryLanguageAndNoneIsLeftInEnglish) {
+    for (const bool startup : {false, true}) {
+        SCOPED_TRACE(startup ? "start-up screen" : "game screen");
+        std::vector<std::vector<Shown>> byLanguage;
+        for (std::size_t record = 0; record < 3; ++record) {
+            byLanguage.push_back(startup ? StartupLabels(kSystemLanguages[record]) : GameScreenLabels(kCodes[record]));
+        }
+        ASSERT_EQ(byLanguage[1].size(), byLanguage[0].size());
+        ASSERT_EQ(byLanguage[2].size(), byLanguage[0].size());
+        for (std::size_t i = 0; i < byLanguage[0].size(); ++i) {
+            const std::string& path = byLanguage[0][i].path;
+            const std::string &en = byLanguage[0][i].text, &uk = byLanguage[1][i].text, &ru = byLanguage[2][i].text;
+            SCOPED_TRACE(path + ": \"" + en + "\", \"" + uk + "\", \"" + ru + "\"");
+            EXPECT_FALSE(en.empty() || uk.empty() || ru.empty());
+            if (IsLanguageNeutral(path)) continue;
+            EXPECT_NE(uk, en);
+            EXPECT_NE(ru, en);
+        }
+    }
+}
+
+// A record whose every text is its own field's name shows where each text goes.
+ItemLanguage Marked() {
+    ItemLanguage marked;
+    for (const TextField& field : kTextFields) marked.*field.text = std::string("<") + field.name + ">";
+    return marked;
+}
+
+TEST(Language, EveryTextOfARecordReachesTheScreensWithItsSeparator) {
+    GameData data = testing::LoadGameData();
+    data.languages[0] = Marked();
+    std::set<std::string> shown;
+    // The lives word depends on the count: one life and three.
+    for (int lives : {1, 3}) {
+        for (const Shown& label : GameScreenLabels("EN", data, lives)) shown.insert(label.text);
+    }
+    for (const Shown& label : StartupLabels("en", data)) shown.insert(label.text);
+
+    for (const TextField& field : kTextFields) {
+        const std::string marker = std::string("<") + field.name + ">";
+        const bool reached =
+            std::any_of(shown.begin(), shown.end(), [&](const std::string& text) { return text.find(marker) != std::string::npos; });
+        EXPECT_TRUE(reached) << field.name << " is shown by no label";
+    }
+    // A caption's separator: a colon and a blank, or a colon alone.
+    for (const std::string expected :
+         {"<str_Sound>: ", "<str_Music>: ", "<str_LumoraLight>:", "<str_ShapesColorMode>:", "<str_Modes>:",
+          "<str_Downloads>:", "<str_Font>:", "<str_Sounds>:", "<str_Soundtracks>:",
+          "<str_version>: " LUMORA_VERSION, "<str_DescriptionOfMode_figures>: 6",
+          "<str_DescriptionOfMode_pointMultiplier>: 3"}) {
+        EXPECT_TRUE(shown.count(expected)) << expected;
+    }
+}
+
+TEST(Language, EachStoredCodeSelectsItsRecord) {
     struct Row {
         const char* code;
         std::size_t record;
@@ -118,12 +170,39 @@ TEST(Language, EachStoredCodeAppliesItsRecordToEveryText) {
         SCOPED_TRACE(row.code);
         const std::string code = row.code;
         GameScreen game([code](PrefStore& prefs) { prefs.SetString(keys::language, code); });
+        ASSERT_TRUE(game.canvas().languageController->language());
+        EXPECT_EQ(game.canvas().languageController->language()->str_languageName,
+                  game.data.languages[row.record].str_languageName);
         EXPECT_EQ(game.canvas().text_panelOptions_selectedLanguage->text, row.name);
-        ExpectLanguage(game, row.record);
     }
 }
 
+std::vector<Shown> PickVeryHardAndOpenTheOptions(GameScreen& game) {
+    game.Press("Canvas_MainMenu.Button_NewGame");
+    game.Press(BindingName("Canvas_Panel_NewGame.Button_Check_Mode", 5));
+    game.Press("Canvas_Panel_NewGame.Button_Back");
+    game.Press("Canvas_MainMenu.Button_Options");
+    return Labels(game.scene());
+}
+
+void ExpectSameTexts(const std::vector<Shown>& shown, const std::vector<Shown>& expected) {
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].text, expected[i].text) << shown[i].path;
+}
+
 TEST(Language, TheButtonsStepThroughTheCycleAndEveryTextFollowsAtOnce) {
+    auto oneLifeIn = [](std::string code) {
+        return [code](PrefStore& prefs) {
+            prefs.SetString(keys::language, code);
+            prefs.SetInt(keys::currentLives, 1);
+        };
+    };
+    // The screen as a start in each language shows it, in the same state.
+    std::map<std::string, std::vector<Shown>> startedIn;
+    for (const char* code : kCodes) {
+        GameScreen reference(oneLifeIn(code));
+        startedIn[code] = PickVeryHardAndOpenTheOptions(reference);
+    }
     struct Row {
         const char* button;
         std::vector<std::pair<std::string, std::size_t>> steps;  // stored code, record shown
@@ -131,22 +210,16 @@ TEST(Language, TheButtonsStepThroughTheCycleAndEveryTextFollowsAtOnce) {
     for (const Row& row : {Row{"Canvas_Options.Button_ChoseLanguage_Left", {{"RU", 2}, {"UA", 1}, {"EN", 0}}},
                            Row{"Canvas_Options.Button_ChoseLanguage_Right", {{"UA", 1}, {"RU", 2}, {"EN", 0}}}}) {
         SCOPED_TRACE(row.button);
-        GameScreen game([](PrefStore& prefs) {
-            prefs.SetString(keys::language, "EN");
-            prefs.SetInt(keys::currentLives, 1);
-        });
+        GameScreen game(oneLifeIn("EN"));
         // A pick the descriptions must keep through every change.
-        game.Press("Canvas_MainMenu.Button_NewGame");
-        game.Press(BindingName("Canvas_Panel_NewGame.Button_Check_Mode", 5));
-        game.Press("Canvas_Panel_NewGame.Button_Back");
-        game.Press("Canvas_MainMenu.Button_Options");
+        PickVeryHardAndOpenTheOptions(game);
         for (const auto& [code, record] : row.steps) {
             SCOPED_TRACE(code);
             const long clicks = game.Clicks();
             game.Press(row.button);
             EXPECT_EQ(game.Clicks(), clicks + 1);
             EXPECT_EQ(game.prefs().GetString(keys::language), code);
-            ExpectLanguage(game, record);
+            ExpectSameTexts(Labels(game.scene()), startedIn[code]);
             EXPECT_EQ(game.canvas().text_Lives->text, game.data.languages[record].str_Life);
             EXPECT_TRUE(game.canvas().text_descriptionOfMode_figures->text.ends_with(": 8"));
             EXPECT_TRUE(game.canvas().text_descriptionOfMode_pointMultiplier->text.ends_with(": 10"));
@@ -177,11 +250,12 @@ TEST(Language, ACodeThatIsNotOneOfTheThreeKeepsTheLanguageInForce) {
         SCOPED_TRACE(std::string("\"") + odd + "\"");
         GameScreen game([](PrefStore& prefs) { prefs.SetString(keys::language, "RU"); });
         game.Press("Canvas_MainMenu.Button_Options");
+        const std::vector<Shown> before = Labels(game.scene());
         game.prefs().SetString(keys::language, odd);
         for (const char* button : {"Canvas_Options.Button_ChoseLanguage_Left", "Canvas_Options.Button_ChoseLanguage_Right"}) {
             game.Press(button);
             EXPECT_EQ(game.prefs().GetString(keys::language), odd);
-            ExpectLanguage(game, 2);
+            ExpectSameTexts(Labels(game.scene()), before);
         }
     }
 }

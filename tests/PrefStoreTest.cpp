@@ -99,6 +99,7 @@ struct Damage {
     std::string text;
     std::map<std::string, int> kept;
 };
+void PrintTo(const Damage& damage, std::ostream* os) { *os << damage.name; }
 
 class DamagedFile : public ::testing::TestWithParam<Damage> {};
 

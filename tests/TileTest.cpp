@@ -23,13 +23,7 @@ protected:
             board.AddComponent<Board>();
         });
         world->Frames(1);
-        ObjectTemplate recipe{"Tile", [](GameObject& o) {
-                                  o.AddComponent<SpriteRenderer>();
-                                  auto& t = o.AddComponent<Tile>();
-                                  auto& label = o.AddChild("Score").AddComponent<TextLabel>();
-                                  t.text_scoreIcreasing = RefTo(label);
-                              }};
-        tile = world->scene().Instantiate(recipe, *world->scene().Find("Board")).FindComponent<Tile>();
+        tile = MakeTile();
         Global.currentTileSprites = {Sprite{"circle"}, Sprite{"star"}};
         Global.currentTileColors_Dim = {kDim, kOther};
         Global.currentTileColors_Medium = {kMedium, kOther};
@@ -37,17 +31,32 @@ protected:
     }
     void TearDown() override { Global = GlobalState{}; }
 
+    Tile* MakeTile() {
+        ObjectTemplate recipe{"Tile", [](GameObject& o) {
+                                  o.AddComponent<SpriteRenderer>();
+                                  auto& t = o.AddComponent<Tile>();
+                                  auto& label = o.AddChild("Score").AddComponent<TextLabel>();
+                                  t.text_scoreIcreasing = RefTo(label);
+                              }};
+        return world->scene().Instantiate(recipe, *world->scene().Find("Board")).FindComponent<Tile>();
+    }
+
     std::unique_ptr<testing::TestWorld> world;
     Tile* tile = nullptr;
 };
 
-TEST_F(TileAppearance, CreationFindsRendererAndBoardAndFirstEnableSetsTheAlpha) {
-    EXPECT_TRUE(tile->sr);
-    ASSERT_TRUE(tile->board);
-    EXPECT_EQ(tile->board->gameObject().name(), "Board");
-    EXPECT_EQ(tile->tileAlphaChanel, 0.0f);
+// A tile selected before it has pulsed at all starts its pulse at full
+// alpha and fades from there, whatever alpha its colour has.
+TEST_F(TileAppearance, ASelectionPulseStartsAtFullAlphaAndFades) {
+    Global.isPause = false;
+    tile->SetTilePicture(1);
+    ASSERT_FLOAT_EQ(tile->sr->color.a, kOther.a);
+    tile->isSelectTile = true;
     world->Frames(1);
-    EXPECT_EQ(tile->tileAlphaChanel, tile->tileAlphaChanelMax);
+    EXPECT_FLOAT_EQ(tile->sr->color.a, tile->tileAlphaChanelMax);
+    world->Frames(1);
+    EXPECT_LT(tile->sr->color.a, tile->tileAlphaChanelMax);
+    EXPECT_GT(tile->sr->color.a, tile->tileAlphaChanelMin);
 }
 
 TEST_F(TileAppearance, PictureAndColourFollowTheIntensity) {
@@ -85,12 +94,55 @@ TEST_F(TileAppearance, APictureResetsBurstMarkScoreLabelAndPulseAlpha) {
     EXPECT_EQ(tile->sr->sprite, Sprite{"star"});
 }
 
-TEST_F(TileAppearance, SetTilePositionChangesOnlyTheCell) {
-    tile->SetPosition({2, 5});
-    tile->SetTilePosition(3, 4);
-    EXPECT_EQ(tile->x, 3);
-    EXPECT_EQ(tile->y, 4);
-    EXPECT_EQ(tile->position(), (Vec2{2, 5}));
+// The program starts on the medium intensity, so a board built before the
+// options panel has read the stored choice wears the medium colours.
+TEST_F(TileAppearance, BeforeTheStoredIntensityIsReadTilesWearTheMediumColours) {
+    tile->SetTilePicture(0);
+    EXPECT_EQ(tile->color, kMedium);
+}
+
+// The program starts paused: until a game starts, tiles neither animate nor
+// answer touches.
+TEST_F(TileAppearance, UntilAGameStartsTilesNeitherPulseNorAnswerTouches) {
+    world->Frames(1);
+    tile->SetTilePicture(0);
+    tile->ButtonEnter_TouchTile();
+    EXPECT_FALSE(Global.selectedTile1);
+    tile->isSelectTile = true;
+    world->Frames(10);
+    EXPECT_EQ(tile->sr->color, kMedium) << "no pulse while paused";
+
+    Global.isPause = false;
+    tile->isSelectTile = false;
+    tile->ButtonEnter_TouchTile();
+    EXPECT_EQ(Global.selectedTile1.get(), tile);
+    world->Frames(10);
+    EXPECT_LT(tile->sr->color.a, kMedium.a) << "the selected tile pulses once play runs";
+}
+
+// Touches pair tiles by the cells they record, wherever they stand on screen.
+TEST_F(TileAppearance, TheCellNotThePlaceOnScreenMakesTwoTilesNeighbours) {
+    Global.isPause = false;
+    Tile* other = MakeTile();
+    world->Frames(1);
+    tile->SetPosition({0, 0});
+    tile->SetTilePosition(0, 0);
+
+    other->SetPosition({1, 0});
+    other->SetTilePosition(1, 1);  // diagonal: the selection moves
+    tile->ButtonEnter_TouchTile();
+    other->ButtonEnter_TouchTile();
+    EXPECT_FALSE(Global.isChangeFirstToSecondTile);
+    EXPECT_EQ(Global.selectedTile1.get(), other);
+
+    other->ButtonEnter_TouchTile();  // deselect
+    other->SetPosition({5, 5});
+    other->SetTilePosition(1, 0);  // beside the first tile's cell: a swap
+    tile->ButtonEnter_TouchTile();
+    other->ButtonEnter_TouchTile();
+    EXPECT_TRUE(Global.isChangeFirstToSecondTile);
+    EXPECT_EQ(Global.targetPosTile1, (Vec2{0, 0}));
+    EXPECT_EQ(Global.targetPosTile2, (Vec2{5, 5})) << "each tile slides to where the other stands";
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ std::optional<AppConfig> AppConfig::Read(ConfigFile& file, std::vector<std::stri
     c.sound2Link = file.String("credits.soundLink2");
     c.soundtrackCredits = file.Strings("credits.soundtracks", 1);
     c.soundtrackLinks = file.Strings("credits.soundtrackLinks", 1);
-    if (c.soundtrackCredits.size() != c.soundtrackLinks.size()) {
+    const bool creditsRead = !c.soundtrackCredits.empty() && !c.soundtrackLinks.empty();
+    if (creditsRead && c.soundtrackCredits.size() != c.soundtrackLinks.size()) {
         file.Error("credits.soundtrackLinks", "one address is needed for each soundtrack credit");
     }
     c.speedScroolDownloads = file.Float("about.speedScroolDownloads", 0, 10);

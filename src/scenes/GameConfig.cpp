@@ -17,7 +17,10 @@ std::optional<GameConfig> GameConfig::Read(ConfigFile& file, std::vector<std::st
     c.colorsSaturated = file.Colors("colors.saturated", kMostFigures);
     c.colorsMedium = file.Colors("colors.medium", kMostFigures);
     c.colorsDim = file.Colors("colors.dim", kMostFigures);
-    if (c.colorsMedium.size() != c.colorsSaturated.size() || c.colorsDim.size() != c.colorsSaturated.size()) {
+    // A list that could not be read is already one error; comparing it would add a second.
+    const bool colorsRead = !c.colorsSaturated.empty() && !c.colorsMedium.empty() && !c.colorsDim.empty();
+    if (colorsRead &&
+        (c.colorsMedium.size() != c.colorsSaturated.size() || c.colorsDim.size() != c.colorsSaturated.size())) {
         file.Error("colors", "the three intensities must list the same number of colours");
     }
     // The board must hold a 3-long row or column next to a second line.

@@ -26,19 +26,32 @@ void WriteOutputFile(const std::filesystem::path& path, const std::string& text)
     WriteBytes(path, text.data(), text.size());
 }
 
-int RunGenerator(const char* subsystem, int argc, char** argv,
-                 void (*generate)(const std::filesystem::path& outputDir)) {
-    if (argc != 2) {
-        std::fprintf(stderr, "%s: usage: %s OUTPUT_DIR\n", subsystem, argv[0]);
+namespace {
+template <class Generate>
+int Run(const char* subsystem, int argc, char** argv, const char* inputName, Generate generate) {
+    if (argc != (inputName ? 3 : 2)) {
+        std::fprintf(stderr, "%s: usage: %s OUTPUT_DIR%s%s\n", subsystem, argv[0], inputName ? " " : "",
+                     inputName ? inputName : "");
         return 2;
     }
     try {
-        generate(argv[1]);
+        generate();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", subsystem, error.what());
         return 1;
     }
     return 0;
+}
+}  // namespace
+
+int RunGenerator(const char* subsystem, int argc, char** argv,
+                 void (*generate)(const std::filesystem::path& outputDir)) {
+    return Run(subsystem, argc, argv, nullptr, [&] { generate(argv[1]); });
+}
+
+int RunGenerator(const char* subsystem, int argc, char** argv, const char* inputName,
+                 void (*generate)(const std::filesystem::path& outputDir, const std::filesystem::path& input)) {
+    return Run(subsystem, argc, argv, inputName, [&] { generate(argv[1], argv[2]); });
 }
 
 }  // namespace lumora::assets

@@ -17,5 +17,9 @@ void WriteOutputFile(const std::filesystem::path& path, const std::string& text)
 // "SUBSYSTEM: path: reason", and a failing exit status.
 int RunGenerator(const char* subsystem, int argc, char** argv,
                  void (*generate)(const std::filesystem::path& outputDir));
+// The same for a generator that also reads a file: OUTPUT_DIR INPUT_FILE,
+// the input named `inputName` in the usage line.
+int RunGenerator(const char* subsystem, int argc, char** argv, const char* inputName,
+                 void (*generate)(const std::filesystem::path& outputDir, const std::filesystem::path& input));
 
 }  // namespace lumora::assets

@@ -1,54 +1,49 @@
 #include "palette/FigurePalette.h"
 
-#include <array>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 
 namespace lumora::assets {
 
 namespace {
-struct Hue {
-    const char* name;
-    float hue;
-    float saturation;
-    float value;
-};
-
-// Saturation and value are set per hue by eye: yellow and green look far
-// brighter than blue or violet at the same numbers, so they are held back.
-constexpr std::array<Hue, 10> kHues{{
-    {"red", 354, 0.72f, 1.00f},
-    {"yellow", 47, 0.74f, 1.00f},
-    {"green", 134, 0.62f, 0.86f},
-    {"blue", 218, 0.68f, 1.00f},
-    {"violet", 268, 0.56f, 1.00f},
-    {"orange", 25, 0.76f, 1.00f},
-    {"teal", 172, 0.72f, 0.84f},
-    {"pink", 326, 0.50f, 1.00f},
-    {"sky blue", 196, 0.70f, 1.00f},
-    {"magenta", 296, 0.58f, 0.92f},
-}};
-
-// The medium and dim intensities keep the hue and scale saturation and value.
-constexpr float kMediumSaturation = 0.66f;
-constexpr float kMediumValue = 0.85f;
-constexpr float kDimSaturation = 0.50f;
-constexpr float kDimValue = 0.57f;
+// The colours of the line `key = #rrggbb #rrggbb ...`. The game's own reader
+// checks the file in full when the game starts; this only needs the lists.
+std::vector<Color> ColorList(const std::filesystem::path& file, const std::string& text, const std::string& key) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string first, equals;
+        if (!(words >> first >> equals) || first != key || equals != "=") continue;
+        std::vector<Color> colors;
+        for (std::string word; words >> word;) {
+            try {
+                colors.push_back(Color::FromHex(word));
+            } catch (const std::invalid_argument&) {
+                throw std::runtime_error(file.string() + ": " + key + ": '" + word + "' is not a colour");
+            }
+        }
+        return colors;
+    }
+    throw std::runtime_error(file.string() + ": " + key + " is missing");
+}
 }  // namespace
 
-std::vector<FigureColor> FigurePalette() {
-    std::vector<FigureColor> palette;
-    for (const Hue& h : kHues) {
-        palette.push_back({h.name, Color::FromHsv(h.hue, h.saturation, h.value),
-                           Color::FromHsv(h.hue, h.saturation * kMediumSaturation, h.value * kMediumValue),
-                           Color::FromHsv(h.hue, h.saturation * kDimSaturation, h.value * kDimValue)});
+std::vector<FigureColor> FigurePalette(const std::filesystem::path& gameConfig) {
+    std::ifstream in(gameConfig, std::ios::binary);
+    if (!in) throw std::runtime_error(gameConfig.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::vector<Color> saturated = ColorList(gameConfig, text.str(), "colors.saturated");
+    const std::vector<Color> medium = ColorList(gameConfig, text.str(), "colors.medium");
+    const std::vector<Color> dim = ColorList(gameConfig, text.str(), "colors.dim");
+    if (saturated.empty() || medium.size() != saturated.size() || dim.size() != saturated.size()) {
+        throw std::runtime_error(gameConfig.string() + ": the three intensities must list the same number of colours");
     }
+    std::vector<FigureColor> palette;
+    for (std::size_t i = 0; i < saturated.size(); ++i) palette.push_back({saturated[i], medium[i], dim[i]});
     return palette;
-}
-
-std::string PaletteText(const std::vector<FigureColor>& palette) {
-    std::string text;
-    for (const FigureColor& c : palette)
-        text += c.saturated.ToHex() + " " + c.medium.ToHex() + " " + c.dim.ToHex() + "\n";
-    return text;
 }
 
 }  // namespace lumora::assets

@@ -1,27 +1,24 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 #include <vector>
 
 #include "common/Color.h"
 
 namespace lumora::assets {
 
-// One figure colour at the game's three intensities. The three share a hue
-// and lose saturation and brightness from saturated to dim.
+// One figure colour at the game's three intensities.
 struct FigureColor {
-    const char* name;
     Color saturated;
     Color medium;
     Color dim;
 };
 
-// The figure colours, in the order of the figure numbers. The hues are
-// spread so that the first four, used together by the easiest mode, are
-// the furthest apart, and each tuned to glow on the board's dark navy.
-std::vector<FigureColor> FigurePalette();
-
-// palette.txt: one line per colour, "SATURATED MEDIUM DIM" as #rrggbb.
-std::string PaletteText(const std::vector<FigureColor>& palette);
+// The figure colours the game draws its tiles in, in figure order, read
+// from its configuration (`colors.saturated`, `colors.medium` and
+// `colors.dim` of game.cfg), so that the pictures made here wear the
+// board's colours. Throws std::runtime_error "file: reason" when the three
+// lists are missing, unequal or hold a word that is no colour.
+std::vector<FigureColor> FigurePalette(const std::filesystem::path& gameConfig);
 
 }  // namespace lumora::assets

@@ -21,22 +21,23 @@ constexpr int kCellGap = 10;
 constexpr int kFigureSize = 124;
 constexpr float kCellRadius = 24;
 
+// The figure colours of the game the icon shows, by their place in its palette.
+enum FigureColorIndex : std::size_t { kRed = 0, kYellow = 1, kGreen = 2, kBlue = 3, kViolet = 4, kPink = 7, kSkyBlue = 8 };
+
 struct Tile {
     const char* figure;
-    const char* color;
+    FigureColorIndex color;
 };
 
 // Row by row; the middle row is the match.
 constexpr std::array<Tile, 9> kTiles{{
-    {"circle", "red"},   {"diamond", "blue"},          {"triangle", "green"},
-    {"star", "yellow"},  {"star", "yellow"},           {"star", "yellow"},
-    {"heart", "pink"},   {"rounded square", "violet"}, {"drop", "sky blue"},
+    {"circle", kRed},   {"diamond", kBlue},          {"triangle", kGreen},
+    {"star", kYellow},  {"star", kYellow},           {"star", kYellow},
+    {"heart", kPink},   {"rounded square", kViolet}, {"drop", kSkyBlue},
 }};
 
-Color PaletteColor(const std::vector<FigureColor>& palette, const char* name) {
-    const auto found = std::find_if(palette.begin(), palette.end(),
-                                    [&](const FigureColor& c) { return std::string_view(c.name) == name; });
-    return found == palette.end() ? Color{} : found->saturated;
+Color PaletteColor(const std::vector<FigureColor>& palette, FigureColorIndex index) {
+    return index < palette.size() ? palette[index].saturated : Color{};
 }
 
 float BoardOrigin() { return (kIconSize - static_cast<float>(kBoardCells * kCellPitch - kCellGap)) / 2; }
@@ -115,8 +116,7 @@ void DrawSparkle(Image& image, Point centre, float length) {
     });
 }
 
-void DrawFigures(Image& image) {
-    const std::vector<FigureColor> palette = FigurePalette();
+void DrawFigures(Image& image, const std::vector<FigureColor>& palette) {
     const FigureRenderer renderer(kFigureSize);
     for (std::size_t i = 0; i < kTiles.size(); ++i) {
         Image figure = renderer.Render(FigureNamed(kTiles[i].figure).distance);
@@ -129,13 +129,13 @@ void DrawFigures(Image& image) {
 }
 }  // namespace
 
-Image MakeIcon() {
+Image MakeIcon(const std::vector<FigureColor>& palette) {
     Image image(kIconSize, kIconSize);
     DrawBackground(image);
     DrawCellPlates(image);
-    const Color gold = PaletteColor(FigurePalette(), "yellow");
+    const Color gold = PaletteColor(palette, kYellow);
     for (int i = 3; i < 6; ++i) DrawGlow(image, CellCentre(i), 104, {gold.r, gold.g, gold.b, 0.7f});
-    DrawFigures(image);
+    DrawFigures(image, palette);
     DrawSparkle(image, CellCentre(3) + Point{-42, -44}, 50);
     DrawSparkle(image, CellCentre(4) + Point{46, -48}, 64);
     DrawSparkle(image, CellCentre(5) + Point{42, 42}, 44);

@@ -93,9 +93,9 @@ Image MakeGlowDot() {
     return image;
 }
 
-Image MakeLivesHeart() {
+Image MakeLivesHeart(const std::vector<FigureColor>& palette) {
     Image heart = FigureRenderer(kHeartSize).Render(FigureNamed("heart").distance);
-    heart.Tint(FigurePalette().front().saturated);
+    heart.Tint(palette.empty() ? Color{} : palette.front().saturated);
     return heart;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "common/Image.h"
+#include "palette/FigurePalette.h"
 
 namespace lumora::assets {
 
@@ -13,7 +16,7 @@ Image MakeCell();
 Image MakePanel();
 // A 64x64 soft round glow for particles, white, fading to nothing at its edge.
 Image MakeGlowDot();
-// The 128x128 red heart of the lives display.
-Image MakeLivesHeart();
+// The 128x128 heart of the lives display, in the first figure colour (red).
+Image MakeLivesHeart(const std::vector<FigureColor>& palette);
 
 }  // namespace lumora::assets

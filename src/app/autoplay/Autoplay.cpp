@@ -199,7 +199,7 @@ private:
                 if (t.x != x || t.y != y || !(t.position() == Vec2{static_cast<float>(x), static_cast<float>(y)})) {
                     fail("a tile is not on its cell at rest");
                 }
-                if (t.ID < 0 || t.ID >= figures) fail("a figure outside the board's tables");
+                if (t.ID < 0 || t.ID >= figures) fail("a figure the board has no picture or colour for");
             }
         }
         if (Global.score < lastScore) fail("the score shrank within a game");

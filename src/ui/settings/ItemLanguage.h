@@ -9,7 +9,9 @@
 
 namespace lumora {
 
-// Every interface text, in the order of the language records' files.
+// Every interface text, in the order of the language records' files. A new
+// text is one entry here, one line in each lang/*.lang file and one row of
+// the language controller's tables for the label that shows it.
 #define LUMORA_LANGUAGE_FIELDS(X)                                                                                 \
     X(str_languageName) X(str_veryEasyMode) X(str_easyMode) X(str_normalMode) X(str_hardMode) X(str_veryHardMode) \
     X(str_NewGame) X(str_Continue) X(str_BestRecords) X(str_Options) X(str_About) X(str_Exit) X(str_Play)         \
@@ -29,7 +31,9 @@ struct ItemLanguage {
     LUMORA_LANGUAGE_FIELDS(LUMORA_DECLARE_FIELD)
 #undef LUMORA_DECLARE_FIELD
 
-    static constexpr std::size_t kFieldCount = 57;
+#define LUMORA_COUNT_FIELD(name) +1
+    static constexpr std::size_t kFieldCount = 0 LUMORA_LANGUAGE_FIELDS(LUMORA_COUNT_FIELD);
+#undef LUMORA_COUNT_FIELD
     // Reads a record file; every missing or empty field is one error line.
     static std::optional<ItemLanguage> Load(const std::filesystem::path& file, std::vector<std::string>& errors);
     // The same for a record's text; `fileName` names it in the errors.

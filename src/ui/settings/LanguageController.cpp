@@ -8,13 +8,97 @@
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_MainMenu_Continue.h"
 #include "ui/screens/Canvas_Panel_NewGame.h"
+#include "ui/settings/LabelTexts.h"
 
 namespace lumora {
 
 namespace {
-void Put(const Ref<TextLabel>& label, const std::string& text) {
-    if (label) label->text = text;
-}
+using L = ItemLanguage;
+
+// The strings the screen controller's own code shows: the lives word after
+// the count, the mode names in the game view and on the menu, the captions
+// of the mode description before their numbers.
+constexpr StringText<Canvas> kStrings[] = {
+    {&Canvas::str_life, &L::str_Life},
+    {&Canvas::str_lives, &L::str_Lives},
+    {&Canvas::str_veryEasyMode, &L::str_veryEasyMode},
+    {&Canvas::str_easyMode, &L::str_easyMode},
+    {&Canvas::str_normalMode, &L::str_normalMode},
+    {&Canvas::str_hardMode, &L::str_hardMode},
+    {&Canvas::str_veryHardMode, &L::str_veryHardMode},
+    {&Canvas::str_destriptionOfMode_figures, &L::str_DescriptionOfMode_figures},
+    {&Canvas::str_destriptionOfMode_pointMultiplier, &L::str_DescriptionOfMode_pointMultiplier},
+};
+
+// Every label of the game screen that shows a text of the record, panel by panel.
+constexpr LabelText<Canvas> kLabels[] = {
+    {&Canvas::text_buttonPause, &L::str_Pause},
+    // Out of moves.
+    {&Canvas::text_outOfMoves, &L::str_outOfMoves},
+    {&Canvas::text_minusLife, &L::str_minusLife},
+    {&Canvas::text_reshuffle, &L::str_reshuffle},
+    {&Canvas::text_noMoreLives, &L::str_noMoreLives},
+    {&Canvas::text_GameOver, &L::str_GameOver},
+    {&Canvas::text_BackToMainMenu, &L::str_BackToMainMenu},
+    // Main menu.
+    {&Canvas::text_button_newGame, &L::str_NewGame},
+    {&Canvas::text_button_continue, &L::str_Continue},
+    {&Canvas::text_button_bestRecords, &L::str_BestRecords},
+    {&Canvas::text_button_options, &L::str_Options},
+    {&Canvas::text_button_about, &L::str_About},
+    {&Canvas::text_button_exit, &L::str_Exit},
+    // New game.
+    {&Canvas::text_buttonPlayNewGame, &L::str_Play},
+    {&Canvas::text_modes, &L::str_Modes, ":"},
+    {&Canvas::text_check_veryEasyMode, &L::str_VeryEasy},
+    {&Canvas::text_check_easyMode, &L::str_Easy},
+    {&Canvas::text_check_normalMode, &L::str_Normal},
+    {&Canvas::text_check_hardMode, &L::str_Hard},
+    {&Canvas::text_check_veryHardMode, &L::str_VeryHard},
+    {&Canvas::text_panelNewGame_buttonBack, &L::str_Back},
+    // Best records.
+    {&Canvas::text_panelBestRecords_BestRecords, &L::str_BestRecords},
+    {&Canvas::text_panelBestRecords_veryEasyMode, &L::str_veryEasyMode},
+    {&Canvas::text_panelBestRecords_easyMode, &L::str_easyMode},
+    {&Canvas::text_panelBestRecords_normalMode, &L::str_normalMode},
+    {&Canvas::text_panelBestRecords_hardMode, &L::str_hardMode},
+    {&Canvas::text_panelBestRecords_veryHardMode, &L::str_veryHardMode},
+    {&Canvas::text_panelBestRecords_button_Back, &L::str_Back},
+    // Options.
+    {&Canvas::text_panelOptions_Options, &L::str_Options},
+    {&Canvas::text_panelOptions_Sound, &L::str_Sound, ": "},
+    {&Canvas::text_panelOptions_Music, &L::str_Music, ": "},
+    {&Canvas::text_panelOptions_LumoraLight, &L::str_LumoraLight, ":"},
+    {&Canvas::text_ShapesColorMode, &L::str_ShapesColorMode, ":"},
+    {&Canvas::text_musicOn, &L::str_On},
+    {&Canvas::text_musicOff, &L::str_Off},
+    {&Canvas::text_soundOn, &L::str_On},
+    {&Canvas::text_soundOff, &L::str_Off},
+    {&Canvas::text_lumoraOn, &L::str_On},
+    {&Canvas::text_lumoraOff, &L::str_Off},
+    {&Canvas::text_Saturated, &L::str_Saturated},
+    {&Canvas::text_Medium, &L::str_Medium},
+    {&Canvas::text_Dim, &L::str_Dim},
+    {&Canvas::text_panelOptions_Language, &L::str_Language},
+    {&Canvas::text_panelOptions_selectedLanguage, &L::str_languageName},
+    {&Canvas::text_panelOptions_button_Back, &L::str_Back},
+    // About.
+    {&Canvas::text_NameOfGame_Lumora, &L::str_NameOfGame_Lumora},
+    {&Canvas::text_NameOfGame_Quorbit, &L::str_NameOfGame_Quorbit},
+    {&Canvas::text_createdByTavrin, &L::str_createdByTavrin},
+    {&Canvas::text_Downloads, &L::str_Downloads, ":"},
+    {&Canvas::text_Font, &L::str_Font, ":"},
+    {&Canvas::text_Sounds, &L::str_Sounds, ":"},
+    {&Canvas::text_Soundtracks, &L::str_Soundtracks, ":"},
+    {&Canvas::text_button_ShareTheGame, &L::str_button_shareTheGame},
+    {&Canvas::text_button_RateTheGame, &L::str_button_rateTheGame},
+    {&Canvas::text_button_PrivacyPolicy, &L::str_button_privacyPolicy},
+    {&Canvas::text_panelAbout_Button_Back, &L::str_Back},
+    // Exit question.
+    {&Canvas::text_panelExit_ExitQuestion, &L::str_panelExit_Question},
+    {&Canvas::text_panelExit_button_Yes, &L::str_panelExit_button_Yes},
+    {&Canvas::text_panelExit_button_No, &L::str_panelExit_button_No},
+};
 }  // namespace
 
 void LanguageController::OnCreate() { canvas = gameObject().GetComponent<Canvas>(); }
@@ -37,86 +121,15 @@ void LanguageController::SetLanguage() {
     const ItemLanguage* l = language();
     if (!l) return;
     Canvas& c = *canvas;
-    c.str_life = l->str_Life;
-    c.str_lives = l->str_Lives;
+    PutTexts<Canvas>(c, *l, kStrings);
+    PutTexts<Canvas>(c, *l, kLabels);
+    // The one label whose text is more than the record's: the version follows its caption.
+    if (c.text_version) c.text_version->text = l->str_version + ": " + engine().application().Version();
+    // The labels the screen composes from the strings above.
     c.SetLives();
-    c.str_veryEasyMode = l->str_veryEasyMode;
-    c.str_easyMode = l->str_easyMode;
-    c.str_normalMode = l->str_normalMode;
-    c.str_hardMode = l->str_hardMode;
-    c.str_veryHardMode = l->str_veryHardMode;
     c.SetMode();
-    Put(c.text_buttonPause, l->str_Pause);
-
-    Put(c.text_outOfMoves, l->str_outOfMoves);
-    Put(c.text_minusLife, l->str_minusLife);
-    Put(c.text_reshuffle, l->str_reshuffle);
-    Put(c.text_noMoreLives, l->str_noMoreLives);
-    Put(c.text_GameOver, l->str_GameOver);
-    Put(c.text_BackToMainMenu, l->str_BackToMainMenu);
-
-    Put(c.text_button_newGame, l->str_NewGame);
-    Put(c.text_button_continue, l->str_Continue);
     if (c.canvas_mainMenu_button_continue) c.canvas_mainMenu_button_continue->Initialization_Button_Continue();
-    Put(c.text_button_bestRecords, l->str_BestRecords);
-    Put(c.text_button_options, l->str_Options);
-    Put(c.text_button_about, l->str_About);
-    Put(c.text_button_exit, l->str_Exit);
-
-    Put(c.text_buttonPlayNewGame, l->str_Play);
-    Put(c.text_modes, l->str_Modes + ":");
-    Put(c.text_check_veryEasyMode, l->str_VeryEasy);
-    Put(c.text_check_easyMode, l->str_Easy);
-    Put(c.text_check_normalMode, l->str_Normal);
-    Put(c.text_check_hardMode, l->str_Hard);
-    Put(c.text_check_veryHardMode, l->str_VeryHard);
-    c.str_destriptionOfMode_figures = l->str_DescriptionOfMode_figures;
-    c.str_destriptionOfMode_pointMultiplier = l->str_DescriptionOfMode_pointMultiplier;
     if (c.canvas_Panel_NewGame) c.canvas_Panel_NewGame->InitializationModeButtons();
-    Put(c.text_panelNewGame_buttonBack, l->str_Back);
-
-    Put(c.text_panelBestRecords_BestRecords, l->str_BestRecords);
-    Put(c.text_panelBestRecords_veryEasyMode, l->str_veryEasyMode);
-    Put(c.text_panelBestRecords_easyMode, l->str_easyMode);
-    Put(c.text_panelBestRecords_normalMode, l->str_normalMode);
-    Put(c.text_panelBestRecords_hardMode, l->str_hardMode);
-    Put(c.text_panelBestRecords_veryHardMode, l->str_veryHardMode);
-    Put(c.text_panelBestRecords_button_Back, l->str_Back);
-
-    Put(c.text_panelOptions_Options, l->str_Options);
-    Put(c.text_panelOptions_Sound, l->str_Sound + ": ");
-    Put(c.text_panelOptions_Music, l->str_Music + ": ");
-    Put(c.text_panelOptions_LumoraLight, l->str_LumoraLight + ":");
-    Put(c.text_ShapesColorMode, l->str_ShapesColorMode + ":");
-    Put(c.text_musicOn, l->str_On);
-    Put(c.text_musicOff, l->str_Off);
-    Put(c.text_soundOn, l->str_On);
-    Put(c.text_soundOff, l->str_Off);
-    Put(c.text_lumoraOn, l->str_On);
-    Put(c.text_lumoraOff, l->str_Off);
-    Put(c.text_Saturated, l->str_Saturated);
-    Put(c.text_Medium, l->str_Medium);
-    Put(c.text_Dim, l->str_Dim);
-    Put(c.text_panelOptions_Language, l->str_Language);
-    Put(c.text_panelOptions_selectedLanguage, l->str_languageName);
-    Put(c.text_panelOptions_button_Back, l->str_Back);
-
-    Put(c.text_NameOfGame_Lumora, l->str_NameOfGame_Lumora);
-    Put(c.text_NameOfGame_Quorbit, l->str_NameOfGame_Quorbit);
-    Put(c.text_version, l->str_version + ": " + engine().application().Version());
-    Put(c.text_createdByTavrin, l->str_createdByTavrin);
-    Put(c.text_Downloads, l->str_Downloads + ":");
-    Put(c.text_Font, l->str_Font + ":");
-    Put(c.text_Sounds, l->str_Sounds + ":");
-    Put(c.text_Soundtracks, l->str_Soundtracks + ":");
-    Put(c.text_button_ShareTheGame, l->str_button_shareTheGame);
-    Put(c.text_button_RateTheGame, l->str_button_rateTheGame);
-    Put(c.text_button_PrivacyPolicy, l->str_button_privacyPolicy);
-    Put(c.text_panelAbout_Button_Back, l->str_Back);
-
-    Put(c.text_panelExit_ExitQuestion, l->str_panelExit_Question);
-    Put(c.text_panelExit_button_Yes, l->str_panelExit_button_Yes);
-    Put(c.text_panelExit_button_No, l->str_panelExit_button_No);
 }
 
 }  // namespace lumora
