@@ -3,7 +3,7 @@
 // and in a cascade, and the longest frame after the first, each unthrottled
 // and with the CPU throttled 4x (Chromium's own throttling). Prints a
 // Markdown table for the README.
-import { readFileSync, mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import os from "node:os";
 import path from "node:path";
@@ -29,6 +29,25 @@ function sizes() {
   }
   rows.push(["all", kb(raw), kb(gz)]);
   return { rows, gz };
+}
+
+// What the data holds, by folder of the staged data (web/stage-data.sh).
+function dataParts() {
+  const stage = path.join(pageDir, ".cmake/stage/data");
+  if (!existsSync(stage)) return [];
+  const files = (dir) => readdirSync(dir).flatMap((name) => {
+    const file = path.join(dir, name);
+    return statSync(file).isDirectory() ? files(file) : [file];
+  });
+  const parts = new Map();
+  for (const file of files(stage)) {
+    const relative = path.relative(stage, file).split(path.sep);
+    const part = relative.length > 2 && relative[0] === "generated" ? relative.slice(0, 2).join("/") : relative.length > 1 ? relative[0] : "configuration";
+    const bytes = readFileSync(file);
+    const sum = parts.get(part) || [0, 0];
+    parts.set(part, [sum[0] + bytes.length, sum[1] + gzipSync(bytes, { level: 9 }).length]);
+  }
+  return [...parts].sort((a, b) => b[1][1] - a[1][1]).map(([part, [raw, gz]]) => [`data: ${part}`, kb(raw), kb(gz)]);
 }
 
 async function withPage(rate, body) {
@@ -89,7 +108,7 @@ const server = await startServer(port);
 try {
   const { rows, gz } = sizes();
   console.log("| file | raw | gzipped |\n|---|---|---|");
-  for (const row of rows) console.log(`| ${row.join(" | ")} |`);
+  for (const row of [...rows, ...dataParts()]) console.log(`| ${row.join(" | ")} |`);
   console.log(`\ngoal: under 1.5 MB gzipped in all: ${gz < 1.5e6 ? "met" : "NOT met"} (${(gz / 1e6).toFixed(2)} MB)\n`);
   const results = [];
   for (const rate of [1, 4]) {

@@ -104,6 +104,12 @@ async function playThrough(device, address) {
       await expectInk(game, NEW_GAME, "the new-game button");
       await screenshot(game, "web-main-menu");
     });
+    await step(`${device.name}: the browser's back button is the game's back key`, async () => {
+      await game.tap(NEW_GAME);
+      await game.waitFor(() => game.shown("GO_panelNewGame"), "the new-game panel");
+      await game.page.goBack({ timeout: 5000 });
+      await game.waitFor(async () => !(await game.shown("GO_panelNewGame")) && (await game.shown("GO_panelMainMenu")), "back to the menu");
+    });
     await step(`${device.name}: a new game starts and a swap by ${device.viewport.hasTouch ? "touch" : "mouse"} scores`, async () => {
       await game.tap(NEW_GAME);
       await game.waitFor(() => game.shown("GO_panelNewGame"), "the new-game panel");
