@@ -115,6 +115,7 @@ async function playThrough(device, address) {
       await game.waitFor(() => game.shown("GO_panelNewGame"), "the new-game panel");
       await game.tap(PLAY);
       await game.waitFor(() => game.shown("GO_board"), "the board");
+      assert.equal(await game.rect(NEW_GAME), null, "a hidden control has no rectangle");
       stored = await scoreBySwap(game);
       assert.ok(stored > 0);
       await game.storeCommitted();
