@@ -20,14 +20,19 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
 fi
 
 # apt-get source needs the source entries beside the binary ones; they are
-# the same archive, so they are added once with the binary entries' URIs.
-source_list=/etc/apt/sources.list.d/lumora-deb-src.sources
+# the same archives, so they are added once with the binary entries' URIs.
 if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx 'Sources'; then
-  echo "web: adding the deb-src entries of the existing archives ($source_list)"
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  sed -n '/^Types:/,$p' /etc/apt/sources.list.d/debian.sources | sed 's/^Types: deb$/Types: deb-src/' \
-    | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    source_list=/etc/apt/sources.list.d/lumora-deb-src.sources
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+  else
+    source_list=/etc/apt/sources.list.d/lumora-deb-src.list
+    grep -h '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | sed 's/^deb /deb-src /' \
+      | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+  fi
+  echo "web: added the source entries of the existing archives ($source_list)"
   "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q
 fi
 
