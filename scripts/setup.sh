@@ -9,6 +9,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-dejavu-core xvfb imagemagick
   zlib1g-dev
+  # the programs' options layer
+  libcli11-dev
   # tests: driver answers read as JSON
   nlohmann-json3-dev
   # bench/whole_process.sh: peak memory and its arithmetic

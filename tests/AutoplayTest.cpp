@@ -42,18 +42,5 @@ TEST(Autoplay, PlaysWholeGamesAndChecksEveryRest) {
     Global = GlobalState{};
 }
 
-TEST(Autoplay, OptionsReadTheirValuesAndRefuseBadOnes) {
-    std::string error;
-    auto o = AutoplayOptions::Parse({"--autoplay", "7", "--mode", "all", "--policy", "random", "--csv"}, error);
-    ASSERT_TRUE(o);
-    EXPECT_EQ(o->games, 7);
-    EXPECT_EQ(o->modes.size(), 5u);
-    EXPECT_TRUE(o->csv);
-    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--autoplay", "0"},
-                                               {"--autoplay", "3", "--mode", "6"}, {"--autoplay", "3", "--policy", "best"}}) {
-        EXPECT_FALSE(AutoplayOptions::Parse(bad, error)) << bad.back();
-    }
-}
-
 }  // namespace
 }  // namespace lumora

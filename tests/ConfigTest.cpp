@@ -208,7 +208,7 @@ TEST(ConfigFile, AFileThatCannotBeReadGivesNoConfigurationAndSaysSoFirst) {
     std::vector<std::string> errors;
     EXPECT_FALSE(GameConfig::Load(absent, errors));
     ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.front(), "CONFIG: " + absent.string() + ": cannot be read");
+    EXPECT_EQ(errors.front(), "CONFIG: " + absent.string() + ": cannot be read: it does not exist");
 }
 
 }  // namespace

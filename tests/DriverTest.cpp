@@ -5,7 +5,6 @@
 
 #include "DrivenGame.h"
 #include "TestWorld.h"
-#include "app/driver/DriverOptions.h"
 #include "app/driver/HeadlessDriver.h"
 #include "game/state/Global.h"
 #include "scenes/GameData.h"
@@ -202,20 +201,6 @@ TEST(Driver, AScriptedPlayerPlaysAVeryEasyGameUntilItIsOver) {
     EXPECT_EQ(game.AskJson("label text_scoreTopPanel")["text"], "00000000");
     EXPECT_EQ(game.AskJson("label text_button_continue")["touchable"], false);
     EXPECT_EQ(game.AskJson("prefs")["firstStartGameProcess"], 0);
-}
-
-TEST(Driver, HelpNamesEveryOption) {
-    for (const char* option : {"--headless", "--prefs", "--seed", "--locale", "--screen", "--dt", "--script"}) {
-        EXPECT_NE(std::string(kHelpText).find(option), std::string::npos) << option;
-    }
-    std::string error;
-    EXPECT_FALSE(DriverOptions::Parse({"--headless", "--screen", "wide"}, error));
-    EXPECT_NE(error.find("--screen"), std::string::npos);
-    auto parsed = DriverOptions::Parse({"--headless", "--seed", "9", "--screen", "720x1280", "--dt", "0.05"}, error);
-    ASSERT_TRUE(parsed);
-    EXPECT_EQ(parsed->driver.run.seed, 9u);
-    EXPECT_EQ(parsed->driver.run.screen.width, 720);
-    EXPECT_DOUBLE_EQ(parsed->driver.dt, 0.05);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -91,7 +92,11 @@ TEST(PrefStore, WritesReachTheFileOnlyAtFlushAndReplaceItWhole) {
     store.Flush();
     EXPECT_FALSE(store.HasUnflushedWrites());
     EXPECT_NE(ReadFile(file).find("int score 10\n"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    // Nothing is left beside the store but its lock.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"prefs.store", "prefs.store.lock"}));
 }
 
 struct Damage {
@@ -108,15 +113,17 @@ TEST_P(DamagedFile, KeepsTheReadableEntriesACopyAndOneWarning) {
     TempDir dir;
     const auto file = dir.path / "prefs.store";
     WriteFile(file, damage.text);
-    Log log;
-    PrefStore store(file, log);
-    for (const auto& [key, value] : damage.kept) EXPECT_EQ(store.GetInt(key), value) << key;
-    EXPECT_EQ(store.entries().size(), damage.kept.size());
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_TRUE(log.lines()[0].starts_with("PREFS: ")) << log.lines()[0];
-    EXPECT_EQ(ReadFile(file.string() + ".damaged"), damage.text);
-    // The next flush writes a clean file with what was kept.
-    store.Flush();
+    {
+        Log log;
+        PrefStore store(file, log);
+        for (const auto& [key, value] : damage.kept) EXPECT_EQ(store.GetInt(key), value) << key;
+        EXPECT_EQ(store.entries().size(), damage.kept.size());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.lines()[0].starts_with("PREFS: ")) << log.lines()[0];
+        EXPECT_EQ(ReadFile(file.string() + ".damaged"), damage.text);
+        // The next flush writes a clean file with what was kept.
+        store.Flush();
+    }
     Log again;
     PrefStore reread(file, again);
     EXPECT_TRUE(again.lines().empty());

@@ -3,42 +3,34 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/window/WindowedOptions.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlApplication.h"
+#include "platform/text/SystemLocale.h"
 
 namespace lumora {
 namespace {
 
-TEST(SdlApplication, PosixLocaleNamesBecomeLanguageCodes) {
+TEST(SystemLocale, PosixLocaleNamesBecomeLanguageCodes) {
     struct Case {
         const char* locale;
         const char* code;
     };
     for (const Case c : {Case{"uk_UA.UTF-8", "uk-UA"}, Case{"ru_RU", "ru-RU"}, Case{"de_DE@euro", "de-DE"},
                          Case{"en", "en"}, Case{"C.UTF-8", ""}, Case{"POSIX", ""}, Case{"", ""}}) {
-        EXPECT_EQ(SdlApplication::FromPosixLocale(c.locale), c.code) << c.locale;
+        EXPECT_EQ(LanguageOfPosixLocale(c.locale), c.code) << c.locale;
     }
 }
 
 TEST(SdlApplication, TheSystemLanguageFollowsTheLocaleAndCanBeGiven) {
     setenv("LANGUAGE", "", 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
     setenv("LANG", "uk_UA.UTF-8", 1);
     Log log;
     EXPECT_EQ(SdlApplication(log).SystemLanguage(), "uk-UA");
     setenv("LANG", "C", 1);
     EXPECT_EQ(SdlApplication(log).SystemLanguage(), "en");
     EXPECT_EQ(SdlApplication(log, "ru").SystemLanguage(), "ru");
-}
-
-TEST(WindowedOptions, ScriptedPressesKeepTheirOrderAmongOtherOptions) {
-    std::string error;
-    const WindowedOptions o = ParseWindowedOptions(
-        {"--press", "A.First", "--window", "540x960", "--press", "B.Second", "--stats", "--press"}, error);
-    EXPECT_EQ(o.presses, (std::vector<std::string>{"A.First", "B.Second"}));
-    EXPECT_EQ(o.windowWidth, 540);
-    EXPECT_TRUE(o.stats);
-    EXPECT_EQ(error, "--press: needs a value");
 }
 
 }  // namespace

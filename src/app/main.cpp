@@ -1,77 +1,108 @@
-// Lumora Quorbit: the windowed game, or the headless driver with --headless.
+// Lumora Quorbit: the windowed game, the headless driver with --headless,
+// or the balance bot with --autoplay.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/QuitSignals.h"
+#include "app/driver/InterruptibleInput.h"
+#include "app/options/KnownBindings.h"
+#include "app/options/ProgramOptions.h"
 #include "app/window/RunWindowed.h"
-#include "app/autoplay/Autoplay.h"
-#include "app/driver/DriverOptions.h"
 #include "platform/Engine.h"
+#include "platform/StoreLock.h"
+#include "platform/text/QuotedText.h"
 #include "scenes/GameData.h"
 
 namespace {
 
-int RunHeadless(const std::vector<std::string>& args, const lumora::GameData& data) {
-    std::string error;
-    auto options = lumora::DriverOptions::Parse(args, error);
-    if (!options) {
-        std::cerr << "lumora: " << error << "\n";
-        return 2;
-    }
-    lumora::HeadlessDriver driver(data, options->driver, std::cout);
-    if (options->script.empty()) return driver.Run(std::cin);
-    std::ifstream script(options->script);
-    if (!script) {
-        std::cerr << "lumora: cannot read the script " << options->script << "\n";
-        return 2;
-    }
-    return driver.Run(script);
+using lumora::StoreLock;
+
+int Refuse(const std::string& line, int status) {
+    std::cerr << "lumora: " << line << "\n";
+    return status;
 }
 
-int RunAutoplay(const std::vector<std::string>& args, const lumora::GameData& data) {
-    std::string error;
-    auto options = lumora::AutoplayOptions::Parse(args, error);
-    if (!options) {
-        std::cerr << "lumora: " << error << "\n";
-        return 2;
+// Another running game holds the store: nothing may start on it.
+bool Busy(const StoreLock& lock) { return lock.outcome() == StoreLock::Outcome::Busy; }
+
+int RunHeadless(lumora::ProgramOptions& o, const lumora::GameData& data) {
+    lumora::HeadlessRun::Settings& run = o.driver.run;
+    if (run.prefsFile.empty()) run.prefsFile = lumora::UserPrefsFile();
+    std::ifstream script;
+    if (!o.script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.script, ec)) {
+            return Refuse("cannot read the script " + o.script.string() + ": it is a directory", 2);
+        }
+        script.open(o.script);
+        if (!script) return Refuse("cannot read the script " + o.script.string() + ": " + std::strerror(errno), 2);
     }
-    const auto reports = lumora::Autoplay(data, *options);
-    lumora::PrintReports(reports, *options, std::cout);
+    // Held from here to the end, across every restart of the driver.
+    const StoreLock lock(run.prefsFile);
+    if (Busy(lock)) return Refuse(lock.error() + "; nothing was started", 1);
+    run.storeLock = &lock;
+    lumora::HeadlessDriver driver(data, o.driver, std::cout);
+    if (script.is_open()) return driver.Run(script);
+    lumora::InterruptibleInput input(STDIN_FILENO);
+    std::istream commands(&input);
+    return driver.Run(commands);
+}
+
+int RunAutoplay(lumora::ProgramOptions& o, const lumora::GameData& data) {
+    std::optional<StoreLock> lock;
+    if (!o.autoplay.prefsFile.empty()) {
+        lock.emplace(o.autoplay.prefsFile);
+        if (Busy(*lock)) return Refuse(lock->error() + "; nothing was started", 1);
+        o.autoplay.storeLock = &*lock;
+    }
+    o.autoplay.warnings = &std::cerr;
+    const auto reports = lumora::Autoplay(data, o.autoplay);
+    lumora::PrintReports(reports, o.autoplay, std::cout);
+    if (const int signal = lumora::quit_signals::Received()) return 128 + signal;
     for (const auto& r : reports) {
         if (!r.violations.empty()) return 1;
     }
     return 0;
 }
 
+int RunWindow(const lumora::ProgramOptions& o, const lumora::GameData& data) {
+    if (!o.window.demo && !o.window.presses.empty()) {
+        const auto known = lumora::KnownBindings(data);
+        for (const std::string& binding : o.window.presses) {
+            if (!known.count(binding)) return Refuse("--press: no control is bound to " + lumora::Excerpt(binding), 2);
+        }
+    }
+    return lumora::RunWindowed(o.window, [&](lumora::Engine& engine) { lumora::RegisterScreens(engine, data); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    bool headless = false;
-    bool autoplay = false;
-    for (const std::string& a : args) {
-        if (a == "--help" || a == "-h") {
-            std::cout << lumora::kHelpText;
-            return 0;
-        }
-        headless = headless || a == "--headless";
-        autoplay = autoplay || a == "--autoplay";
+    lumora::ParsedOptions parsed = lumora::ParseOptions({argv + 1, argv + argc});
+    if (!parsed.options) {
+        std::cout << parsed.output;
+        if (!parsed.error.empty()) return Refuse(parsed.error, parsed.exitStatus);
+        return parsed.exitStatus;
     }
+    lumora::quit_signals::Install();
     std::vector<std::string> errors;
     const auto data = lumora::GameData::Load(lumora::GameData::DefaultFolder(), errors);
     if (!data) {
         for (const std::string& e : errors) std::cerr << e << "\n";
-        std::cerr << "lumora: the game's data is incomplete; nothing was started\n";
-        return 1;
+        return Refuse("the game's data is incomplete; nothing was started", 1);
     }
-    if (autoplay) return RunAutoplay(args, *data);
-    if (headless) return RunHeadless(args, *data);
-    std::string error;
-    const lumora::WindowedOptions options = lumora::ParseWindowedOptions(args, error);
-    if (!error.empty()) {
-        std::cerr << "lumora: " << error << " (see lumora --help)\n";
-        return 2;
+    lumora::ProgramOptions& o = *parsed.options;
+    switch (o.program) {
+        case lumora::Program::Headless: return RunHeadless(o, *data);
+        case lumora::Program::Autoplay: return RunAutoplay(o, *data);
+        case lumora::Program::Window: break;
     }
-    return lumora::RunWindowed(options, [&](lumora::Engine& engine) { lumora::RegisterScreens(engine, *data); });
+    return RunWindow(o, *data);
 }

@@ -1,9 +1,10 @@
 #include "platform/ConfigFile.h"
 
-#include <fstream>
 #include <sstream>
 
-#include "platform/StdCompat.h"
+#include "platform/SmallFile.h"
+#include "platform/text/ParseNumber.h"
+#include "platform/text/QuotedText.h"
 
 namespace lumora {
 
@@ -98,7 +99,7 @@ ConfigFile ConfigFile::Parse(std::string_view text, std::string fileName) {
         }
         if (config.values_.count(key)) {
             config.errors_.push_back("CONFIG: " + config.fileName_ + ": line " + std::to_string(lineNumber) + ": " +
-                                     key + " is given twice");
+                                     Excerpt(key) + " is given twice");
             continue;
         }
         config.values_[key] = std::string(Trim(line.substr(equals + 1)));
@@ -108,20 +109,19 @@ ConfigFile ConfigFile::Parse(std::string_view text, std::string fileName) {
 }
 
 ConfigFile ConfigFile::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const SmallFile read = SmallFile::Read(file, kMaxFileBytes);
+    if (read.outcome != SmallFile::Outcome::Read) {
         ConfigFile missing;
         missing.fileName_ = file.string();
-        missing.errors_.push_back("CONFIG: " + file.string() + ": cannot be read");
+        const std::string why = read.outcome == SmallFile::Outcome::Missing ? "it does not exist" : read.refusal;
+        missing.errors_.push_back("CONFIG: " + file.string() + ": cannot be read: " + why);
         return missing;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(read.text, file.string());
 }
 
 void ConfigFile::Error(const std::string& key, const std::string& problem) {
-    errors_.push_back("CONFIG: " + fileName_ + ": " + key + ": " + problem);
+    errors_.push_back("CONFIG: " + fileName_ + ": " + Excerpt(key) + ": " + problem);
 }
 
 const std::string* ConfigFile::Raw(const std::string& key) {
@@ -135,9 +135,10 @@ int ConfigFile::Int(const std::string& key, int min, int max) {
     const std::string* raw = Raw(key);
     if (!raw) return min;
     int value = 0;
-    const auto [end, error] = FromChars(raw->data(), raw->data() + raw->size(), value);
-    if (error != std::errc() || end != raw->data() + raw->size() || value < min || value > max) {
-        Error(key, "'" + *raw + "' is not a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    const auto read = ParseNumber<int>(*raw);
+    if (read) value = *read;
+    if (!read || value < min || value > max) {
+        Error(key, "'" + Excerpt(*raw) + "' is not a whole number from " + std::to_string(min) + " to " + std::to_string(max));
         return min;
     }
     return value;
@@ -147,11 +148,12 @@ float ConfigFile::Float(const std::string& key, float min, float max) {
     const std::string* raw = Raw(key);
     if (!raw) return min;
     float value = 0;
-    const auto [end, error] = FromChars(raw->data(), raw->data() + raw->size(), value);
-    if (error != std::errc() || end != raw->data() + raw->size() || !(value >= min && value <= max)) {
+    const auto read = ParseNumber<float>(*raw);
+    if (read) value = *read;
+    if (!read || !(value >= min && value <= max)) {
         std::ostringstream range;
         range << min << " to " << max;
-        Error(key, "'" + *raw + "' is not a number from " + range.str());
+        Error(key, "'" + Excerpt(*raw) + "' is not a number from " + range.str());
         return min;
     }
     return value;
@@ -161,7 +163,7 @@ bool ConfigFile::Bool(const std::string& key) {
     const std::string* raw = Raw(key);
     if (!raw) return false;
     if (*raw == "true") return true;
-    if (*raw != "false") Error(key, "'" + *raw + "' is neither true nor false");
+    if (*raw != "false") Error(key, "'" + Excerpt(*raw) + "' is neither true nor false");
     return false;
 }
 
@@ -186,6 +188,14 @@ std::vector<std::string> ConfigFile::Strings(const std::string& key, std::size_t
         Error(key, "a quoted text is not closed or has an unknown escape");
         return {};
     }
+    for (const std::string& item : *items) {
+        // Every text is drawn; one beyond any real text would stall the layout.
+        if (item.size() > kMaxTextBytes) {
+            Error(key, "a text of " + std::to_string(item.size()) + " bytes; a text may hold at most " +
+                           std::to_string(kMaxTextBytes));
+            return {};
+        }
+    }
     if (items->size() < minCount) {
         Error(key, std::to_string(minCount) + " values needed, " + std::to_string(items->size()) + " given");
         return {};
@@ -198,7 +208,7 @@ std::vector<Rgba> ConfigFile::Colors(const std::string& key, std::size_t minCoun
     for (const std::string& item : Strings(key, minCount)) {
         auto color = ParseHexColor(item);
         if (!color) {
-            Error(key, "'" + item + "' is not a colour like #ff8800 or #ff8800cc");
+            Error(key, "'" + Excerpt(item) + "' is not a colour like #ff8800 or #ff8800cc");
             return {};
         }
         colors.push_back(*color);

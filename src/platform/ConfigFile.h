@@ -17,6 +17,10 @@ namespace lumora {
 // or line, so a start-up can report them all at once.
 class ConfigFile {
 public:
+    // Far beyond any real data file and any real text: a larger one is refused.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+    static constexpr std::size_t kMaxTextBytes = 4096;
+
     static ConfigFile Parse(std::string_view text, std::string fileName);
     static ConfigFile Load(const std::filesystem::path& file);
 

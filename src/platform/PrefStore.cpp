@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Log.h"
+#include "platform/SmallFile.h"
 #include "platform/StdCompat.h"
+#include "platform/StoreLock.h"
+#include "platform/text/ParseNumber.h"
+#include "platform/text/QuotedText.h"
 
 namespace lumora {
 
@@ -23,34 +25,11 @@ bool IsBareKeyChar(char c) {
            c == '.';
 }
 
-void AppendQuoted(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (byte < 0x20 || byte == 0x7f) {
-                    out += "\\x";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 15];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
 void AppendKey(std::string& out, std::string_view key) {
     if (!key.empty() && std::all_of(key.begin(), key.end(), IsBareKeyChar)) {
         out += key;
     } else {
-        AppendQuoted(out, key);
+        AppendQuoted(out, key, ControlEscapes::Store);
     }
 }
 
@@ -111,14 +90,6 @@ bool TakeSpace(std::string_view& rest) {
     return true;
 }
 
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number value{};
-    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
 std::optional<PrefStore::Entry> ParseEntry(std::string_view line) {
     std::string_view rest = line;
     const std::string_view type = TakeWord(rest);
@@ -146,32 +117,58 @@ std::optional<PrefStore::Entry> ParseEntry(std::string_view line) {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-// Writes `text` to `file` through a temporary file and a rename, so the file
-// always holds either the old or the new text, and syncs both to the disk.
-bool WriteAtomically(const std::filesystem::path& file, std::string_view text, std::string& error) {
-    const std::filesystem::path temp = file.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot create " + temp.string() + ": " + ErrnoText();
-        return false;
-    }
+// Creates `file` for writing: always a new file, never through a link and
+// never one that is already there, whoever made it.
+int CreateNew(const std::filesystem::path& file) {
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
+}
+
+bool WriteAll(int fd, std::string_view text) {
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = "cannot write " + temp.string() + ": " + ErrnoText();
-            ::close(fd);
-            return false;
-        }
+        if (n <= 0) return false;
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    return true;
+}
+
+std::string TemporaryPrefix(const std::filesystem::path& file) { return file.filename().string() + ".tmp."; }
+
+// Writes `text` to `file` through a temporary file of its own name in the
+// same folder and a rename, so the file always holds either the old or the
+// new text, and syncs both to the disk. `serial` numbers the temporaries.
+bool WriteAtomically(const std::filesystem::path& file, std::string_view text, unsigned& serial,
+                     std::string& error) {
+    const std::string stem = file.string() + ".tmp." + std::to_string(::getpid()) + ".";
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = stem + std::to_string(++serial);
+        fd = CreateNew(temp);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = "cannot create " + temp.string() + ": " + ErrnoText();
+        return false;
+    }
+    auto fail = [&](const char* what) {
+        error = std::string(what) + " " + temp.string() + ": " + ErrnoText();
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    };
+    if (!WriteAll(fd, text)) return fail("cannot write");
+    if (::fsync(fd) != 0) return fail("cannot sync");
+    if (::close(fd) != 0) {
         error = "cannot sync " + temp.string() + ": " + ErrnoText();
+        ::unlink(temp.c_str());
         return false;
     }
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         error = "cannot replace " + file.string() + ": " + ErrnoText();
+        ::unlink(temp.c_str());
         return false;
     }
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
@@ -185,13 +182,20 @@ bool WriteAtomically(const std::filesystem::path& file, std::string_view text, s
 
 }  // namespace
 
-PrefStore::PrefStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(&log) { Load(); }
+PrefStore::PrefStore() = default;
+PrefStore::PrefStore(PrefStore&&) noexcept = default;
+PrefStore& PrefStore::operator=(PrefStore&&) noexcept = default;
+PrefStore::~PrefStore() = default;
+
+PrefStore::PrefStore(std::filesystem::path file, Log& log, const StoreLock* heldLock)
+    : file_(std::move(file)), log_(&log) {
+    if (!heldLock) ownLock_ = std::make_unique<StoreLock>(file_);
+    Load(heldLock ? *heldLock : *ownLock_);
+}
 
 const PrefStore::Value* PrefStore::Lookup(std::string_view key) const {
-    for (const Entry& e : entries_) {
-        if (e.key == key) return &e.value;
-    }
-    return nullptr;
+    const auto found = index_.find(key);
+    return found == index_.end() ? nullptr : &entries_[found->second].value;
 }
 
 bool PrefStore::HasKey(std::string_view key) const { return Lookup(key) != nullptr; }
@@ -212,15 +216,15 @@ std::string PrefStore::GetString(std::string_view key) const {
 }
 
 void PrefStore::Set(std::string_view key, Value value) {
-    for (Entry& e : entries_) {
-        if (e.key == key) {
-            if (e.value != value) {
-                e.value = std::move(value);
-                dirty_ = true;
-            }
-            return;
+    if (const auto found = index_.find(key); found != index_.end()) {
+        Value& stored = entries_[found->second].value;
+        if (stored != value) {
+            stored = std::move(value);
+            dirty_ = true;
         }
+        return;
     }
+    index_.emplace(std::string(key), entries_.size());
     entries_.push_back({std::string(key), std::move(value)});
     dirty_ = true;
 }
@@ -245,7 +249,7 @@ std::string PrefStore::Format(const std::vector<Entry>& entries) {
             out += "string ";
             AppendKey(out, e.key);
             out += ' ';
-            AppendQuoted(out, std::get<std::string>(e.value));
+            AppendQuoted(out, std::get<std::string>(e.value), ControlEscapes::Store);
         }
         out += '\n';
     }
@@ -260,6 +264,7 @@ PrefStore::ParseResult PrefStore::Parse(std::string_view text) {
     };
     std::optional<std::size_t> endCount;
     std::size_t lineNumber = 0;
+    std::unordered_map<std::string, std::size_t> seen;
     while (!text.empty()) {
         ++lineNumber;
         const std::size_t newline = text.find('\n');
@@ -288,11 +293,10 @@ PrefStore::ParseResult PrefStore::Parse(std::string_view text) {
             damage("line " + std::to_string(lineNumber) + " cannot be read");
             continue;
         }
-        auto same = std::find_if(result.entries.begin(), result.entries.end(),
-                                 [&](const Entry& e) { return e.key == entry->key; });
-        if (same != result.entries.end()) {
-            damage("key " + entry->key + " appears twice");
-            same->value = std::move(entry->value);
+        const auto [same, fresh] = seen.emplace(entry->key, result.entries.size());
+        if (!fresh) {
+            damage("key " + Excerpt(entry->key) + " appears twice");
+            result.entries[same->second].value = std::move(entry->value);
         } else {
             result.entries.push_back(std::move(*entry));
         }
@@ -306,37 +310,77 @@ PrefStore::ParseResult PrefStore::Parse(std::string_view text) {
     return result;
 }
 
-void PrefStore::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    ParseResult parsed = Parse(text);
+void PrefStore::Load(const StoreLock& lock) {
+    if (lock.outcome() == StoreLock::Outcome::Busy) {
+        // Not logged: the program says so and ends (inUse()).
+        inUse_ = true;
+        problem_ = lock.error();
+        return;
+    }
+    const SmallFile read = SmallFile::Read(file_, kMaxFileBytes);
+    if (read.outcome == SmallFile::Outcome::Refused) {
+        return NotKept("cannot read " + file_.string() + ": " + read.refusal);
+    }
+    if (!lock.held()) NotKept(lock.error());
+    keepsFile_ = lock.held();
+    if (keepsFile_) RemoveStaleTemporaries();
+    if (read.outcome == SmallFile::Outcome::Missing) return;
+    ParseResult parsed = Parse(read.text);
     entries_ = std::move(parsed.entries);
-    if (parsed.damage) KeepDamagedCopy(text, *parsed.damage);
+    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].key, i);
+    if (parsed.damage && keepsFile_) KeepDamagedCopy(read.text, *parsed.damage);
+}
+
+void PrefStore::NotKept(std::string why) {
+    keepsFile_ = false;
+    problem_ = std::move(why);
+    log_->Warning("PREFS", problem_ + "; scores will not be kept this run");
+}
+
+// A temporary file left by a run that was killed while it wrote; only the
+// holder of the lock ever writes one, so none of them is in use.
+void PrefStore::RemoveStaleTemporaries() const {
+    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+    const std::string prefix = TemporaryPrefix(file_);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // remove() takes a link away, never what it points to.
+        if (it->path().filename().string().starts_with(prefix)) std::filesystem::remove(it->path(), ec);
+    }
 }
 
 void PrefStore::KeepDamagedCopy(std::string_view text, const std::string& why) {
     std::filesystem::path copy = file_.string() + ".damaged";
-    for (int n = 1; std::filesystem::exists(copy); ++n) {
+    int fd = CreateNew(copy);
+    for (int n = 1; fd < 0 && errno == EEXIST && n < 1000; ++n) {
         copy = file_.string() + ".damaged." + std::to_string(n);
+        fd = CreateNew(copy);
     }
-    std::ofstream(copy, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-    log_->Warning("PREFS", file_.string() + " is damaged (" + why + "); kept " + std::to_string(entries_.size()) +
-                               " readable entries, the damaged file is copied to " + copy.string());
-    // Write the repaired file at the next flush.
-    dirty_ = true;
+    const std::string damaged = file_.string() + " is damaged (" + why + "); kept " +
+                                std::to_string(entries_.size()) + " readable entries, ";
+    const bool copied = fd >= 0 && WriteAll(fd, text);
+    if (!copied) {
+        // Without its copy the damaged file is the only record of what was lost: leave it.
+        const std::string reason = ErrnoText();
+        if (fd >= 0) ::unlink(copy.c_str());
+        keepsFile_ = false;
+        problem_ = damaged + "the damaged file could not be copied aside (" + reason + ")";
+        log_->Warning("PREFS", problem_ + "; scores will not be kept this run");
+    } else {
+        log_->Warning("PREFS", damaged + "the damaged file is copied to " + copy.string());
+        // Write the repaired file at the next flush.
+        dirty_ = true;
+    }
+    if (fd >= 0) ::close(fd);
 }
 
 void PrefStore::Flush() {
-    if (!dirty_ || file_.empty()) {
+    if (!dirty_ || !keepsFile_) {
         dirty_ = false;
         return;
     }
     std::string error;
-    if (WriteAtomically(file_, Format(entries_), error)) {
+    if (WriteAtomically(file_, Format(entries_), temporaries_, error)) {
         dirty_ = false;
         writeFailureLogged_ = false;
         return;

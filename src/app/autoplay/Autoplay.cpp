@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 
+#include "app/QuitSignals.h"
 #include "app/driver/DriverQueries.h"
 #include "app/driver/HeadlessRun.h"
 #include "game/board/Board.h"
@@ -14,7 +15,6 @@
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
 #include "platform/PrefStore.h"
-#include "platform/StdCompat.h"
 #include "platform/widgets/Button.h"
 #include "ui/screens/Canvas.h"
 
@@ -25,17 +25,13 @@ namespace {
 constexpr double kFrame = 1.0 / 30;
 constexpr double kCascadeLimit = 120;  // seconds a cascade may take before it counts as stuck
 
-template <class Number>
-bool Read(const std::string& text, Number& value) {
-    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 // One bot at the screen: it sees what a player sees and acts by touches.
 class Bot {
 public:
     Bot(const GameData& data, const AutoplayOptions& options, std::uint64_t seed)
         : options_(options), run_(data, Settings(options, seed)), rng_(seed) {}
+
+    PrefStore& prefs() { return engine().prefs(); }
 
     void Play(int mode, ModeReport& report) {
         if (!StartGame(mode)) {
@@ -47,6 +43,7 @@ public:
         const double start = engine().time();
         bool over = false;
         while (moves < options_.maxMovesPerGame && !over) {
+            if (quit_signals::Received()) return engine().Quit();
             if (!Settle(report)) return;
             if (canvas().GO_text_gameOver->IsShown() && canvas().GO_panelEndMoves->IsShown()) {
                 ++report.outOfMoves;
@@ -86,6 +83,7 @@ private:
     static HeadlessRun::Settings Settings(const AutoplayOptions& options, std::uint64_t seed) {
         HeadlessRun::Settings s;
         s.prefsFile = options.prefsFile;
+        s.storeLock = options.storeLock;
         s.seed = seed;
         return s;
     }
@@ -122,7 +120,7 @@ private:
     bool Settle(ModeReport& report, int* waves = nullptr) {
         bool wasBursting = false;
         for (double t = 0; t < kCascadeLimit; t += kFrame) {
-            if (driver::AtRest(engine())) return true;
+            if (driver::AtRest(engine()) || quit_signals::Received()) return true;
             Frame();
             // A game over resets the score a second after the last cascade.
             peakScore_ = std::max(peakScore_, Global.score);
@@ -204,7 +202,7 @@ private:
         }
         if (Global.score < lastScore) fail("the score shrank within a game");
         const std::filesystem::path& file = engine().prefs().file();
-        if (!file.empty()) {
+        if (engine().prefs().keepsFile()) {
             engine().prefs().Flush();
             std::ifstream in(file, std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -232,59 +230,19 @@ std::vector<double> AsDoubles(const std::vector<int>& v) { return {v.begin(), v.
 
 }  // namespace
 
-std::optional<AutoplayOptions> AutoplayOptions::Parse(const std::vector<std::string>& args, std::string& error) {
-    AutoplayOptions o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const std::string value = i + 1 < args.size() ? args[i + 1] : "";
-        auto need = [&](bool ok, const char* what) {
-            if (!ok) error = a + ": " + what;
-            return ok;
-        };
-        if (a == "--autoplay") {
-            if (!need(Read(value, o.games) && o.games > 0, "needs a number of games")) return std::nullopt;
-            ++i;
-        } else if (a == "--mode") {
-            if (value == "all") {
-                o.modes = {1, 2, 3, 4, 5};
-            } else {
-                int mode = 0;
-                if (!need(Read(value, mode) && mode >= 1 && mode <= 5, "needs a mode number 1 to 5 or all")) return std::nullopt;
-                o.modes = {mode};
-            }
-            ++i;
-        } else if (a == "--seed") {
-            if (!need(Read(value, o.seed), "needs a whole number")) return std::nullopt;
-            ++i;
-        } else if (a == "--policy") {
-            if (!need(value == "hint" || value == "random", "is hint or random")) return std::nullopt;
-            o.policy = value == "hint" ? Policy::Hint : Policy::Random;
-            ++i;
-        } else if (a == "--max-moves") {
-            if (!need(Read(value, o.maxMovesPerGame) && o.maxMovesPerGame > 0, "needs a number of moves")) return std::nullopt;
-            ++i;
-        } else if (a == "--prefs") {
-            o.prefsFile = value;
-            ++i;
-        } else if (a == "--csv") {
-            o.csv = true;
-        } else if (a == "--check") {
-            o.check = true;
-        } else {
-            error = "unknown option " + a + " (see lumora --help)";
-            return std::nullopt;
-        }
-    }
-    return o;
-}
-
 std::vector<ModeReport> Autoplay(const GameData& data, const AutoplayOptions& options) {
     std::vector<ModeReport> reports;
+    bool told = false;
     for (const int mode : options.modes) {
+        if (quit_signals::Received()) break;
         ModeReport report;
         report.mode = mode;
-        for (int game = 0; game < options.games && report.violations.empty(); ++game) {
+        for (int game = 0; game < options.games && report.violations.empty() && !quit_signals::Received(); ++game) {
             Bot bot(data, options, options.seed * 1000003 + static_cast<std::uint64_t>(mode * 1000 + game));
+            if (options.warnings && !told && !bot.prefs().problem().empty()) {
+                *options.warnings << "lumora: " << bot.prefs().problem() << "; scores will not be kept this run\n";
+                told = true;
+            }
             bot.Play(mode, report);
         }
         reports.push_back(std::move(report));

@@ -10,6 +10,7 @@
 namespace lumora {
 
 struct GameData;
+class StoreLock;
 
 // The balance bot: plays whole games through the same input paths as the
 // screen and reports, per mode, how the games went. With `check` it is the
@@ -28,8 +29,8 @@ struct AutoplayOptions {
     bool csv = false;
     bool check = false;
     std::filesystem::path prefsFile;  // a scratch store; empty: memory
-
-    static std::optional<AutoplayOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    const StoreLock* storeLock = nullptr;  // the scratch store's lock, held by the program
+    std::ostream* warnings = nullptr;      // where a store that cannot be kept is said, once
 };
 
 struct ModeReport {

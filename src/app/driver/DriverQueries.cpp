@@ -11,6 +11,7 @@
 #include "platform/PrefStore.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/GlowVolume.h"
+#include "platform/text/QuotedText.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
@@ -247,7 +248,7 @@ std::optional<Answer> Ask(Engine& engine, const KeyNavigator& keys, const std::v
     auto named = [&](auto find, const char* what) -> Answer {
         if (w.size() != 2) return {{}, c + " needs one " + what};
         const std::optional<std::string> answer = find(engine, w[1]);
-        if (!answer) return {{}, "no " + std::string(what) + " named " + w[1]};
+        if (!answer) return {{}, "no " + std::string(what) + " named " + Excerpt(w[1])};
         return {*answer, {}};
     };
     if (c == "state" && w.size() == 1) return Answer{State(engine, keys.focus()), {}};

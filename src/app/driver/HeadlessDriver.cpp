@@ -1,17 +1,21 @@
 #include "app/driver/HeadlessDriver.h"
 
+#include <cmath>
 #include <map>
 #include <sstream>
 
 #include "app/driver/DriverQueries.h"
+#include "app/QuitSignals.h"
 #include "app/driver/Json.h"
+#include "app/options/GameTimes.h"
 #include "game/board/Board.h"
 #include "game/board/BoardSetup.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
 #include "platform/HitTest.h"
 #include "platform/PrefStore.h"
-#include "platform/StdCompat.h"
+#include "platform/text/ParseNumber.h"
+#include "platform/text/QuotedText.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 
@@ -28,8 +32,9 @@ std::vector<std::string> Split(const std::string& line) {
 
 template <class Number>
 bool Parse(const std::string& text, Number& value) {
-    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    const auto read = ParseNumber<Number>(text);
+    if (read) value = *read;
+    return read.has_value();
 }
 
 // The names `key` and `pad` take, and what each asks of the game.
@@ -53,9 +58,10 @@ HeadlessDriver::HeadlessDriver(const GameData& data, Options options, std::ostre
 HeadlessDriver::~HeadlessDriver() = default;
 
 int HeadlessDriver::Run(std::istream& in) {
-    for (std::string line; std::getline(in, line);) Execute(line);
+    for (std::string line; !quit_signals::Received() && std::getline(in, line);) Execute(line);
     run_->engine().Quit();
-    return 0;
+    const int signal = quit_signals::Received();
+    return signal ? 128 + signal : 0;
 }
 
 void HeadlessDriver::Answer(const std::string& json) { out_ << json << std::endl; }
@@ -64,7 +70,7 @@ void HeadlessDriver::Fail(const std::string& message) {
     Answer(json::Object().Str("error", "line " + std::to_string(lineNumber_) + ": " + message).Close());
 }
 
-bool HeadlessDriver::Acting() const { return !run_->engine().HasQuit(); }
+bool HeadlessDriver::Acting() const { return !run_->engine().HasQuit() && !quit_signals::Received(); }
 
 void HeadlessDriver::Execute(const std::string& line) {
     ++lineNumber_;
@@ -94,19 +100,18 @@ bool HeadlessDriver::Query(const Words& w) {
 
 void HeadlessDriver::Act(const Words& w) {
     const std::string& c = w[0];
-    double number = 0;
-    int count = 0;
-    if (c == "frames" && (w.size() == 2 || w.size() == 3) && Parse(w[1], count) && count >= 0) {
-        double dt = options_.dt;
-        if (w.size() == 3 && (!Parse(w[2], dt) || dt < 0)) return Fail("frames: the frame time must be a number >= 0");
-        Frames(count, dt);
-    } else if (c == "wait" && w.size() == 2 && Parse(w[1], number) && number >= 0) {
-        const double until = run_->engine().time() + number;
+    std::string why;
+    if (c == "frames" && (w.size() == 2 || w.size() == 3)) {
+        FramesCommand(w);
+    } else if (c == "wait" && w.size() == 2) {
+        const auto seconds = ReadGameTime(w[1], why);
+        if (!seconds) return Fail("wait: " + why);
+        const double until = run_->engine().time() + *seconds;
         while (run_->engine().time() + 1e-9 < until && Acting()) Frames(1, options_.dt);
     } else if (c == "settle" && w.size() <= 2) {
-        double max = 60;
-        if (w.size() == 2 && (!Parse(w[1], max) || max < 0)) return Fail("settle: MAX must be a number of seconds");
-        Settle(max);
+        const auto max = w.size() == 2 ? ReadGameTime(w[1], why) : std::optional<double>(60);
+        if (!max) return Fail("settle: " + why);
+        Settle(*max);
     } else if (c == "touch") {
         Touch(w);
     } else if (c == "click") {
@@ -127,8 +132,25 @@ void HeadlessDriver::Act(const Words& w) {
     } else if (c == "set-pref") {
         SetPref(w);
     } else {
-        Fail("unknown or malformed command '" + c + "' (see lumora --help)");
+        Fail("unknown or malformed command '" + Excerpt(c) + "' (see lumora --help)");
     }
+}
+
+// At most a day of game time, so that no count or frame time can hang the run.
+void HeadlessDriver::FramesCommand(const Words& w) {
+    int count = 0;
+    if (!Parse(w[1], count) || count < 0) return Fail("frames: " + Excerpt(w[1]) + " is not a number of frames");
+    double dt = options_.dt;
+    std::string why;
+    if (w.size() == 3) {
+        const auto given = ReadFrameTime(w[2], why);
+        if (!given) return Fail("frames: " + why);
+        dt = *given;
+    }
+    if (count * dt > kMaxGameTime) {
+        return Fail("frames: " + w[1] + " frames of " + json::Number(dt) + " s are more than a day of game time");
+    }
+    Frames(count, dt);
 }
 
 void HeadlessDriver::Frames(int count, double dt) {
@@ -144,7 +166,7 @@ void HeadlessDriver::Settle(double maxSeconds) {
     Engine& engine = run_->engine();
     const double start = engine.time();
     bool settled = driver::AtRest(engine);
-    while (!settled && engine.time() - start < maxSeconds - 1e-9) {
+    while (!settled && engine.time() - start < maxSeconds - 1e-9 && Acting()) {
         Frames(1, options_.dt);
         settled = driver::AtRest(engine);
     }
@@ -158,7 +180,7 @@ void HeadlessDriver::Touch(const Words& w) {
     int x = 0, y = 0;
     if (w.size() != 3 || !Parse(w[1], x) || !Parse(w[2], y)) return Fail("touch needs two cell numbers X Y");
     if (!Global.tileArray.Contains(x, y) || !Global.tileArray(x, y)) {
-        return Fail("no tile stands on cell (" + w[1] + ", " + w[2] + ")");
+        return Fail("no tile stands on cell (" + Excerpt(w[1]) + ", " + Excerpt(w[2]) + ")");
     }
     Engine& engine = run_->engine();
     // A finger on the middle of the tile's touch area, wherever the tile stands now.
@@ -176,23 +198,24 @@ void HeadlessDriver::Click(const Words& w) {
     if (w.size() != 2) return Fail("click needs one binding, e.g. Canvas_MainMenu.Button_NewGame");
     Engine& engine = run_->engine();
     if (!engine.currentScene() || !input_.TapControl(*engine.currentScene(), engine.screen(), w[1])) {
-        return Fail("no control is bound to " + w[1]);
+        return Fail("no control is bound to " + Excerpt(w[1]));
     }
     Frames(1, options_.dt);
 }
 
 void HeadlessDriver::Slide(const Words& w) {
     float value = 0;
-    if (w.size() != 3 || !Parse(w[2], value)) return Fail("slide needs a binding and a value");
+    // A NaN would pass the slider's clamp and reach the stored volume.
+    if (w.size() != 3 || !Parse(w[2], value) || !std::isfinite(value)) return Fail("slide needs a binding and a value");
     Slider* slider = driver::FindSlider(run_->engine(), w[1]);
-    if (!slider) return Fail("no slider is bound to " + w[1]);
+    if (!slider) return Fail("no slider is bound to " + Excerpt(w[1]));
     input_.Drag(*slider, value);
     Frames(1, options_.dt);
 }
 
 void HeadlessDriver::Press(const Words& w, const std::map<std::string, Key>& names, const std::string& usage) {
     const auto named = w.size() == 2 ? names.find(w[1]) : names.end();
-    if (named == names.end()) return Fail(w[0] + " needs one of " + usage);
+    if (named == names.end()) return Fail(Excerpt(w[0]) + " needs one of " + usage);
     Engine& engine = run_->engine();
     if (engine.currentScene()) input_.Press(*engine.currentScene(), engine.screen(), named->second);
     Frames(1, options_.dt);
@@ -208,9 +231,9 @@ void HeadlessDriver::SetBoard(const Words& w) {
     const int figures = static_cast<int>(Global.currentTileSprites.size());
     for (int row = 0; row < grid.sizeY(); ++row) {
         const std::string& digits = w[static_cast<std::size_t>(row) + 1];
-        if (static_cast<int>(digits.size()) != grid.sizeX()) return Fail("row " + digits + " has the wrong length");
+        if (static_cast<int>(digits.size()) != grid.sizeX()) return Fail("row " + Excerpt(digits) + " has the wrong length");
         for (const char d : digits) {
-            if (d < '0' || d - '0' >= figures) return Fail("row " + digits + " holds a figure outside 0.." + std::to_string(figures - 1));
+            if (d < '0' || d - '0' >= figures) return Fail("row " + Excerpt(digits) + " holds a figure outside 0.." + std::to_string(figures - 1));
         }
     }
     for (int row = 0; row < grid.sizeY(); ++row) {

@@ -28,8 +28,9 @@ public:
     HeadlessDriver(const GameData& data, Options options, std::ostream& out);
     ~HeadlessDriver();
 
-    // Runs every command of `in`; at its end the program quits as the
-    // platform would. Returns the exit status.
+    // Runs every command of `in`; at its end, or at a quit signal, the
+    // program quits as the platform would. Returns the exit status: 0, or
+    // 128 + the signal.
     int Run(std::istream& in);
     // One command line; public for the tests.
     void Execute(const std::string& line);
@@ -38,6 +39,7 @@ private:
     using Words = std::vector<std::string>;
     void Act(const Words& words);
     bool Query(const Words& words);
+    void FramesCommand(const Words& words);
     // Runs frames; the first one takes the input the command gave.
     void Frames(int count, double dt);
     void Settle(double maxSeconds);

@@ -23,7 +23,7 @@ void ReadClipLengths(HeadlessAudio& audio) {
 HeadlessRun::HeadlessRun(const GameData& data, const Settings& settings) {
     // A new run of the program: every shared state starts afresh.
     Global = GlobalState{};
-    platform_ = std::make_unique<HeadlessPlatform>(settings.prefsFile, settings.locale);
+    platform_ = std::make_unique<HeadlessPlatform>(settings.prefsFile, settings.locale, settings.storeLock);
     ReadClipLengths(platform_->audio);
     engine_ = std::make_unique<Engine>(platform_->services(), settings.seed, settings.screen);
     RegisterScreens(*engine_, data);

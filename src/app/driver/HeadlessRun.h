@@ -11,6 +11,7 @@
 namespace lumora {
 
 struct GameData;
+class StoreLock;
 
 // One run of the program on headless services: the start-up screen loaded
 // and its first frame run, as a phone starts the game.
@@ -21,6 +22,9 @@ public:
         std::uint64_t seed = 0;
         std::string locale = "en";
         ScreenSize screen;
+        // The lock of `prefsFile` when the program holds it for its whole
+        // life; empty: each run's store takes it for itself.
+        const StoreLock* storeLock = nullptr;
     };
 
     HeadlessRun(const GameData& data, const Settings& settings);

@@ -3,32 +3,11 @@
 #include <cmath>
 
 #include "platform/StdCompat.h"
+#include "platform/text/QuotedText.h"
 
 namespace lumora::json {
 
-std::string Quote(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            default:
-                if (byte < 0x20 || byte == 0x7f) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 15];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
+std::string Quote(std::string_view text) { return Quoted(text, ControlEscapes::Json); }
 
 namespace {
 template <class T>

@@ -10,7 +10,7 @@
 #include "app/web/PageHook.h"
 #include "app/web/WebGame.h"
 #include "app/web/WebPlatform.h"
-#include "app/window/WindowedOptions.h"
+#include "app/options/ProgramOptions.h"
 #include "platform/Engine.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindow.h"
@@ -36,9 +36,10 @@ int Fail(const std::string& why) {
 
 int main(int argc, char** argv) {
     using namespace lumora;
-    std::string error;
-    const WindowedOptions options = ParseWindowedOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!error.empty()) return Fail(error);
+    const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) return Fail(parsed.error.empty() ? parsed.output : parsed.error);
+    if (parsed.options->program != Program::Window) return Fail("the page runs the game itself, not --headless or --autoplay");
+    const WindowedOptions& options = parsed.options->window;
     std::vector<std::string> errors;
     const auto data = GameData::Load(GameData::DefaultFolder(), errors);
     if (!data) {
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     SdlWindow::Options windowOptions;
     windowOptions.width = kCanvasWidth;
     windowOptions.height = kCanvasHeight;
+    std::string error;
     const std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
     if (!window) return Fail(error);
     WebPlatform platform(window->renderer(), {options.language, GameData::GeneratedFolder(), GameData::DefaultFolder() / "fonts"});

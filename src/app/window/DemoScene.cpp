@@ -8,6 +8,7 @@
 #include "platform/AndroidBridge.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/ShareSheet.h"
 #include "platform/media/Camera.h"
 #include "platform/media/GlowVolume.h"
 #include "platform/media/ParticleEffect.h"
@@ -168,16 +169,7 @@ void BuildInterface(Engine& engine, Scene& scene, DemoShow& show, GlowVolume& gl
     GameObject& share = TextButton(panel, "Share", {0.73f, 1}, {400, 100}, {0, -80});
     AndroidBridge* bridge = &engine.android();
     share.GetComponent<Button>()->onClick.push_back({"Demo.Share", [bridge] {
-        const auto intent = bridge->NewObject("android.content.Intent");
-        bridge->CallMethod(intent, "setAction", {std::string("android.intent.action.SEND")});
-        bridge->CallMethod(intent, "putExtra", {std::string("android.intent.extra.TEXT"),
-                                                std::string("https://example.org/lumora-quorbit")});
-        const auto chooser = bridge->CallStaticMethod("android.content.Intent", "createChooser",
-                                                      {intent, std::string("Share")});
-        const auto activity = bridge->GetStaticField("com.unity3d.player.UnityPlayer", "currentActivity");
-        if (const auto* a = std::get_if<AndroidBridge::Object>(&activity)) {
-            bridge->CallMethod(*a, "startActivity", {chooser});
-        }
+        ShareText(*bridge, "com.unity3d.player.UnityPlayer", "Share", "https://example.org/lumora-quorbit");
     }});
 }
 

@@ -30,9 +30,27 @@ std::uint64_t SeedFor(const WindowedOptions& options) {
            SDL_GetPerformanceCounter();
 }
 
+// Another game holds the store: said in one line, and shown in the window
+// for a moment (never a dialog that waits for a click), then the run ends.
+int AlreadyRunning(SdlWindow& window, SdlPlatform& platform, const WindowedOptions& options) {
+    std::fprintf(stderr, "lumora: %s; close it first\n", platform.prefs.problem().c_str());
+    Engine engine(platform.services(), 1, kReferenceScreen);
+    engine.RegisterScene("AlreadyRunning", [](Scene&) {});
+    engine.LoadSceneAsync("AlreadyRunning");
+    platform.notice.Show("Lumora Quorbit is already running");
+    WindowedOptions shown;
+    shown.software = options.software;
+    shown.quitAfter = SdlNotice::kShownFor;
+    WindowLoop(engine, window, platform, shown).Run();
+    return 1;
+}
+
 }  // namespace
 
 int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&)>& setup) {
+    // The quit signals are the programs' own (app/QuitSignals.h): they end
+    // the loop at its next frame, SIGHUP as well.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SdlSession session;
     if (!session.ok()) return NoDisplay(session.error());
 
@@ -49,6 +67,7 @@ int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&
 
     SdlPlatform platform(window->renderer(), {options.prefsFile, options.language, generated,
                                               GameData::DefaultFolder() / "fonts"});
+    if (platform.prefs.inUse()) return AlreadyRunning(*window, platform, options);
     Engine engine(platform.services(), SeedFor(options), kReferenceScreen);
     if (options.demo) {
         RegisterDemoScene(engine);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/QuitSignals.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/widgets/Button.h"
@@ -36,7 +37,7 @@ int WindowLoop::Run() {
     started_ = Now();
     while (!engine_.HasQuit()) {
         HandleEvents();
-        if (closing_) {
+        if (closing_ || quit_signals::Received()) {
             engine_.Quit();
             break;
         }

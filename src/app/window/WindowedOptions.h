@@ -7,8 +7,8 @@
 
 namespace lumora {
 
-// How the windowed game runs. ParseWindowedOptions picks these from the
-// command line and leaves every other argument to the caller.
+// How the windowed game runs; read from the command line by ParseOptions
+// (app/options/ProgramOptions.h).
 struct WindowedOptions {
     std::filesystem::path prefsFile;  // --prefs FILE; empty: the user's folder
     std::uint64_t seed = 0;           // --seed N; 0: from the clock
@@ -18,7 +18,7 @@ struct WindowedOptions {
     bool software = false;            // --software: the software renderer
     std::filesystem::path screenshot; // --screenshot FILE: save a frame, then quit
     double screenshotAfter = 1.0;     // --after SECONDS of game time
-    double quitAfter = -1;            // --quit-after SECONDS of game time
+    double quitAfter = -1;            // --quit-after SECONDS of game time; below 0: never
     bool stats = false;               // --stats: frame numbers on quitting
     bool demo = false;                // --demo: the renderer's own show screen
     // --press BINDING, repeatable: the controls pressed, in order, each as
@@ -26,9 +26,5 @@ struct WindowedOptions {
     // screenshots and measurements of a screen deeper than the first).
     std::vector<std::string> presses;
 };
-
-// The options found in `args`; `error` names an option given without its
-// value or with one that does not read.
-WindowedOptions ParseWindowedOptions(const std::vector<std::string>& args, std::string& error);
 
 }  // namespace lumora

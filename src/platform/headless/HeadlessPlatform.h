@@ -17,8 +17,11 @@ namespace lumora {
 // Every service of a run without a device, recording what it is asked. The
 // store is kept in `prefsFile`, or in memory when the path is empty.
 struct HeadlessPlatform {
-    explicit HeadlessPlatform(std::filesystem::path prefsFile = {}, std::string systemLanguage = "en")
-        : prefs(prefsFile.empty() ? PrefStore() : PrefStore(prefsFile, log)), application(std::move(systemLanguage)) {}
+    // `storeLock`: the lock of `prefsFile`, held by the program (PrefStore).
+    explicit HeadlessPlatform(std::filesystem::path prefsFile = {}, std::string systemLanguage = "en",
+                              const StoreLock* storeLock = nullptr)
+        : prefs(prefsFile.empty() ? PrefStore() : PrefStore(prefsFile, log, storeLock)),
+          application(std::move(systemLanguage)) {}
 
     Services services() { return Services{prefs, application, audio, android, ads, log, nullptr}; }
 

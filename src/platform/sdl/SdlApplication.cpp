@@ -1,11 +1,10 @@
 #include "platform/sdl/SdlApplication.h"
 
-#include <cstdlib>
-
 #include <SDL.h>
 
 #include "platform/Log.h"
 #include "platform/sdl/SdlHandle.h"
+#include "platform/text/SystemLocale.h"
 
 namespace lumora {
 
@@ -21,14 +20,6 @@ void SdlApplication::OpenURL(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) log_->Warning("APP", address + ": " + SDL_GetError());
 }
 
-std::string SdlApplication::FromPosixLocale(const std::string& locale) {
-    const std::string name = locale.substr(0, locale.find_first_of(".@"));
-    if (name.empty() || name == "C" || name == "POSIX") return {};
-    const auto underscore = name.find('_');
-    if (underscore == std::string::npos) return name;
-    return name.substr(0, underscore) + "-" + name.substr(underscore + 1);
-}
-
 std::string SdlApplication::SystemLanguage() const {
     if (!language_.empty()) return language_;
     const std::unique_ptr<SDL_Locale, LocaleDeleter> locales(SDL_GetPreferredLocales());
@@ -38,9 +29,7 @@ std::string SdlApplication::SystemLanguage() const {
         if (first.country) code += std::string("-") + first.country;
         return code;
     }
-    if (const char* lang = std::getenv("LANG")) {
-        if (std::string code = FromPosixLocale(lang); !code.empty()) return code;
-    }
+    if (std::string code = LanguageFromEnvironment(); !code.empty()) return code;
     return kFallbackLanguage;
 }
 

@@ -27,9 +27,6 @@ public:
     void SetVSyncCount(int count) override { vSync_ = count < 0 ? 0 : count; }
     std::string SystemLanguage() const override;
 
-    // The language code of a POSIX locale name such as "uk_UA.UTF-8".
-    static std::string FromPosixLocale(const std::string& locale);
-
 private:
     Log* log_;
     std::string language_;

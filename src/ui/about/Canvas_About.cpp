@@ -1,8 +1,8 @@
 #include "ui/about/Canvas_About.h"
 
-#include "platform/AndroidBridge.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/ShareSheet.h"
 #include "ui/screens/Canvas.h"
 
 namespace lumora {
@@ -56,21 +56,10 @@ void Canvas_About::Link_PrivacyPolicy() {
     Open(privacyPolicyLink);
 }
 
-// Through the activity interface: an ACTION_SEND intent whose only text is
-// the store's web link, offered in a chooser titled "Share".
+// The store's web link, offered in a chooser titled "Share".
 void Canvas_About::Button_ShareTheGame() {
     Click();
-    AndroidBridge& android = engine().android();
-    const std::string intentClass = "android.content.Intent";
-    const AndroidBridge::Object intent = android.NewObject(intentClass);
-    android.CallMethod(intent, "setAction", {android.GetStaticField(intentClass, "ACTION_SEND")});
-    android.CallMethod(intent, "putExtra", {android.GetStaticField(intentClass, "EXTRA_TEXT"), storeWebLink});
-    android.CallMethod(intent, "setType", {std::string("text/plain")});
-    const AndroidBridge::Value activity = android.GetStaticField(playerClass, "currentActivity");
-    const AndroidBridge::Value chooser =
-        android.CallStaticMethod(intentClass, "createChooser", {intent, std::string(kShareTitle)});
-    const auto* activityObject = std::get_if<AndroidBridge::Object>(&activity);
-    if (activityObject) android.CallMethod(*activityObject, "startActivity", {chooser});
+    ShareText(engine().android(), playerClass, kShareTitle, storeWebLink);
 }
 
 void Canvas_About::Button_Back() {
