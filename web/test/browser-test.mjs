@@ -104,6 +104,24 @@ async function playThrough(device, address) {
       await expectInk(game, NEW_GAME, "the new-game button");
       await screenshot(game, "web-main-menu");
     });
+    if (device === desktop) {
+      await step("desktop: Share without a share sheet puts the store link on the clipboard", async () => {
+        const origin = new URL(address).origin;
+        await browser.defaultBrowserContext().overridePermissions(origin, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+        await game.ask("events");
+        await game.tap("Canvas_MainMenu.Button_About");
+        await game.waitFor(() => game.shown("GO_panelAbout"), "the About panel");
+        await game.tap("Canvas_About.Button_ShareTheGame");
+        const events = await game.ask("events");
+        assert.equal(events.shared.length, 1);
+        assert.deepEqual(events.log, []);
+        const { result } = await game.cdp.send("Runtime.evaluate",
+          { expression: "navigator.clipboard.readText()", awaitPromise: true, returnByValue: true });
+        assert.equal(result.value, events.shared[0]);
+        await game.tap("Canvas_About.Button_Back");
+        await mainMenu(game);
+      });
+    }
     await step(`${device.name}: the browser's back button is the game's back key`, async () => {
       await game.tap(NEW_GAME);
       await game.waitFor(() => game.shown("GO_panelNewGame"), "the new-game panel");
