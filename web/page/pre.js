@@ -90,11 +90,11 @@
     document.getElementById("loading").hidden = true;
     if (document.hidden) setHidden(true);
   };
-  Module.lumoraFailed = function (why) {
+  Module.lumoraFailed = function (text) {
     var loading = document.getElementById("loading");
     loading.hidden = false;
     loading.classList.add("failed");
-    document.getElementById("status").textContent = "The game could not start: " + why;
+    document.getElementById("status").textContent = text;
   };
 
   // For tests and measurements: reads the game's state, presses nothing.

@@ -201,11 +201,31 @@ async function languages(address) {
   }
 }
 
+// A bad argument in the address is named on the page; the game does not start.
+async function badArguments(address) {
+  await step("desktop: an unknown option in the address is named on the page", async () => {
+    const browser = await launch(newProfile());
+    try {
+      const game = await GamePage.open(browser, desktop);
+      await game.page.goto(`${address}?args=${encodeURIComponent("--locale uk --bogus")}`, { waitUntil: "load" });
+      const status = await game.waitFor(async () => {
+        const text = await game.evaluate("document.getElementById('loading').classList.contains('failed') && document.getElementById('status').textContent");
+        return text || null;
+      }, "the page to say what is wrong");
+      assert.match(status, /could not start: .*--bogus/);
+      assert.equal(await game.evaluate("lumora.started"), false);
+    } finally {
+      await browser.close();
+    }
+  });
+}
+
 const server = await startServer(port);
 try {
   await playThrough(phone, server.address);
   await playThrough(desktop, server.address);
   await languages(server.address);
+  await badArguments(server.address);
 } finally {
   server.stop();
   for (const dir of profiles) rmSync(dir, { recursive: true, force: true });

@@ -26,18 +26,22 @@ constexpr int kCanvasHeight = 960;
 
 void StepGame(void* game) { static_cast<lumora::WebGame*>(game)->Step(); }
 
-int Fail(const std::string& why) {
-    std::fprintf(stderr, "lumora: %s\n", why.c_str());
-    EM_ASM({ Module.lumoraFailed(UTF8ToString($0)); }, why.c_str());
-    return 1;
+// The page shows `text` in place of the game: why it could not start, or
+// what --help and --version print.
+int Show(const std::string& text, int status) {
+    std::fprintf(stderr, "lumora: %s\n", text.c_str());
+    EM_ASM({ Module.lumoraFailed(UTF8ToString($0)); }, text.c_str());
+    return status;
 }
+
+int Fail(const std::string& why) { return Show("The game could not start: " + why, 1); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace lumora;
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.options) return Fail(parsed.error.empty() ? parsed.output : parsed.error);
+    if (!parsed.options) return parsed.error.empty() ? Show(parsed.output, parsed.exitStatus) : Fail(parsed.error);
     if (parsed.options->program != Program::Window) return Fail("the page runs the game itself, not --headless or --autoplay");
     const WindowedOptions& options = parsed.options->window;
     std::vector<std::string> errors;
