@@ -14,8 +14,6 @@ cp "$data"/*.cfg "$out/"
 cp -r "$data/lang" "$out/lang"
 cp "$data/fonts/LICENSE" "$out/fonts/"
 cp -r "$generated"/. "$out/generated/"
-# The page's icon is a file of its own, not the window's.
-rm -f "$out/generated/icon.png"
 # A track encoded to Ogg Vorbis is streamed; an older build's WAV of it stays behind.
 for ogg in "$out"/generated/music/*.ogg; do
   [ -e "$ogg" ] && rm -f "${ogg%.ogg}.wav"

@@ -164,7 +164,10 @@ async function playThrough(device, address) {
       await game.goto(address);
       assert.equal(await continuedScore(game), stored);
     });
-    await step(`${device.name}: the page raised no error`, async () => assert.deepEqual(game.errors, []));
+    await step(`${device.name}: the page raised no error and the game logged no warning`, async () => {
+      assert.deepEqual(game.errors, []);
+      assert.deepEqual((await game.ask("events")).log, []);
+    });
   } finally {
     await browser.close().catch(() => {});
   }
@@ -194,6 +197,7 @@ async function languages(address) {
         await expectInk(game, NEW_GAME, `the ${code} new-game button`);
         await screenshot(game, `web-main-menu-${code}`);
         assert.deepEqual(game.errors, []);
+        assert.deepEqual((await game.ask("events")).log, [], "the game logged no warning");
       } finally {
         await browser.close();
       }
