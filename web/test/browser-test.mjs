@@ -205,6 +205,28 @@ async function languages(address) {
   }
 }
 
+// On a slow link the page shows how much of the data has come.
+async function slowLink(address) {
+  await step("phone: on a slow link the loading bar shows the download's progress", async () => {
+    const browser = await launch(newProfile());
+    try {
+      const game = await GamePage.open(browser, phone);
+      await game.cdp.send("Network.emulateNetworkConditions",
+        { offline: false, latency: 100, downloadThroughput: 256 * 1024, uploadThroughput: 64 * 1024 });
+      await game.page.goto(address, { waitUntil: "domcontentloaded" });
+      const status = await game.waitFor(async () => {
+        const text = await game.evaluate("document.getElementById('status').textContent");
+        const share = /(\d+) %/.exec(text);
+        return share && Number(share[1]) > 0 && Number(share[1]) < 100 ? text : null;
+      }, "the progress to show");
+      assert.match(status, /Loading/);
+      assert.equal(await game.evaluate("document.getElementById('loading').hidden"), false);
+    } finally {
+      await browser.close();
+    }
+  });
+}
+
 // A bad argument in the address is named on the page; the game does not start.
 async function badArguments(address) {
   await step("desktop: an unknown option in the address is named on the page", async () => {
@@ -230,6 +252,7 @@ try {
   await playThrough(desktop, server.address);
   await languages(server.address);
   await badArguments(server.address);
+  await slowLink(server.address);
 } finally {
   server.stop();
   for (const dir of profiles) rmSync(dir, { recursive: true, force: true });
