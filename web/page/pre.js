@@ -79,9 +79,18 @@
     }
   };
 
-  // A tab is not closed by its page: quitting starts the game afresh.
+  // A tab is not closed by its page: quitting goes back to the page the
+  // player came from, past the back button's entry, or, when the game was
+  // the first page of the tab, starts it afresh.
   Module.lumoraQuit = function () {
-    storeSettled().then(function () { location.reload(); });
+    storeSettled().then(function () {
+      if (history.length > 2) {
+        history.go(-2);
+        setTimeout(function () { location.reload(); }, 1000);
+      } else {
+        location.reload();
+      }
+    });
   };
 
   Module.lumoraStarted = function () {

@@ -205,6 +205,27 @@ async function languages(address) {
   }
 }
 
+// A page cannot close its tab: Exit goes back to the page before the game.
+async function exitLeaves(address) {
+  await step("desktop: Exit goes back to the page the player came from", async () => {
+    const browser = await launch(newProfile());
+    try {
+      const game = await GamePage.open(browser, desktop, { locale: "en" });
+      const before = `${address}icon.png`;
+      await game.page.goto(before);
+      await game.goto(address);
+      await game.tap(ACCEPT);
+      await mainMenu(game);
+      // The page leaves as the tap lands, so it is not waited on as other taps are.
+      const exit = await game.rect("Canvas_MainMenu.Button_Exit");
+      await game.page.mouse.click(exit[0] + exit[2] / 2, exit[1] + exit[3] / 2);
+      await game.waitFor(async () => game.page.url() === before, "the page before the game");
+    } finally {
+      await browser.close();
+    }
+  });
+}
+
 // On a slow link the page shows how much of the data has come.
 async function slowLink(address) {
   await step("phone: on a slow link the loading bar shows the download's progress", async () => {
@@ -253,6 +274,7 @@ try {
   await languages(server.address);
   await badArguments(server.address);
   await slowLink(server.address);
+  await exitLeaves(server.address);
 } finally {
   server.stop();
   for (const dir of profiles) rmSync(dir, { recursive: true, force: true });

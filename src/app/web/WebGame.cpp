@@ -82,8 +82,8 @@ void WebGame::Finish() {
     finished_ = true;
     emscripten_cancel_main_loop();
     WebStore::Commit();
-    // A tab is not closed by its page: it starts the game again from its
-    // start-up screen once the store is safe.
+    // A tab is not closed by its page: once the store is safe the page goes
+    // back to the one before, or starts the game again.
     EM_ASM({ Module.lumoraQuit(); });
 }
 

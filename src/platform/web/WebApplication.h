@@ -8,8 +8,8 @@
 namespace lumora {
 
 // The application in a browser tab. A tab cannot be closed by its page, so
-// quitting ends the run and the page starts the game afresh from its
-// start-up screen; addresses open in a new tab; the language is the first
+// quitting ends the run and the page goes back to the page before (or
+// starts the game afresh); addresses open in a new tab; the language is the first
 // of the browser's languages. Vertical sync is kept but never applied: the
 // page always draws in the browser's animation frames.
 class WebApplication : public Application {
