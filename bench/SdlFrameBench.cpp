@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 #include "BenchGame.h"
+#include "game/tile/Tile.h"
 #include "platform/media/GlowVolume.h"
+#include "platform/media/SpriteRenderer.h"
 #include "platform/sdl/SdlAds.h"
 #include "platform/sdl/SdlNotice.h"
 #include "platform/sdl/SdlPaths.h"
@@ -69,6 +71,27 @@ void BM_DrawnFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawnFrame)->ArgName("glow")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A frame of the hint pulse: two neighbouring tiles fade, and only their
+// cells (and, with the glow, its reach around them) are drawn again.
+void BM_PulseFrame(benchmark::State& state) {
+    if (!Session().ok()) return state.SkipWithError(Session().error().c_str());
+    BenchScreen screen;
+    screen.glow->isGlobal = state.range(0) != 0;
+    screen.glow->weight = 0.8f;
+    screen.renderer.Draw(screen.scene());
+    SpriteRenderer& first = *Global.tileArray(3, 3)->sr;
+    SpriteRenderer& second = *Global.tileArray(4, 3)->sr;
+    float alpha = 1;
+    for (auto _ : state) {
+        alpha = alpha > 0.6f ? 0.4f : 1.0f;
+        first.color.a = alpha;
+        second.color.a = alpha;
+        screen.renderer.Draw(screen.scene());
+    }
+    state.counters["pixels"] = static_cast<double>(screen.renderer.pixelsDrawnLast());
+}
+BENCHMARK(BM_PulseFrame)->ArgName("glow")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lumora

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every figure in one run: the Google benchmarks (board rules, frames, whole
-# games, the window's drawing) and the whole-process start-up and memory,
+# games, the window's drawing), the whole-process start-up and memory and
+# the window beside two peers,
 # from the bench preset's Release build (build-bench/ or $LUMORA_BUILD_DIR).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -9,3 +10,5 @@ bash "$root/scripts/setup.sh" >/dev/null
 LUMORA_BUILD_DIR="$build" bash "$root/scripts/build.sh" bench
 "$build/bench/lumora_bench" --benchmark_min_time=0.2 "$@"
 LUMORA_BUILD_DIR="$build" bash "$root/bench/whole_process.sh"
+# The window beside gweled and KDiamond, where they are installed.
+LUMORA_BUILD_DIR="$build" bash "$root/bench/window_peers.sh"

@@ -9,10 +9,15 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-dejavu-core xvfb imagemagick
   zlib1g-dev
+  # the soundtrack is encoded to Ogg Vorbis at build time
+  vorbis-tools
   # the programs' options layer
   libcli11-dev
   # tests: driver answers read as JSON
   nlohmann-json3-dev
+  # bench/window_peers.sh: clicks into the games, a session bus for
+  # KDiamond, and the first-frame probe's X library
+  xdotool dbus libx11-dev
   # bench/whole_process.sh: peak memory and its arithmetic
   time bc
   # scripts/fuzz.sh: clang and its libFuzzer and sanitizer runtimes

@@ -23,6 +23,8 @@ namespace lumora {
 namespace {
 
 const std::filesystem::path kGenerated = LUMORA_GENERATED_DIR;
+// The soundtrack as rendered, before its encoding to Ogg Vorbis.
+const std::filesystem::path kMusicMasters = LUMORA_MUSIC_MASTER_DIR;
 
 std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -147,7 +149,7 @@ TEST(GeneratedSounds, HaveTheirRateAndLengthNoClippingAndEndInSilence) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const Clip clip = ReadClip(kGenerated / c.path);
+        const Clip clip = ReadClip((c.path.starts_with("music/") ? kMusicMasters : kGenerated) / c.path);
         ASSERT_FALSE(clip.samples.empty());
         EXPECT_EQ(clip.rate, c.rate);
         EXPECT_GE(clip.Seconds(), c.shortest);
@@ -163,12 +165,45 @@ TEST(GeneratedSounds, HaveTheirRateAndLengthNoClippingAndEndInSilence) {
 TEST(GeneratedMusic, EachTrackFadesInAndComesToAnEnd) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const Clip track = ReadClip(kGenerated / ("music/track_" + std::to_string(i) + ".wav"));
+        const Clip track = ReadClip(kMusicMasters / ("music/track_" + std::to_string(i) + ".wav"));
         const double body = Rms(track, track.Seconds() / 2 - 5, 10);
         ASSERT_GT(body, 0.02) << "the middle of the track is nearly silent";
         EXPECT_LT(Rms(track, 0, 0.5), 0.15 * body);
         EXPECT_LT(Rms(track, track.Seconds() - 1, 1), 0.05 * body);
-        EXPECT_LT(std::filesystem::file_size(kGenerated / ("music/track_" + std::to_string(i) + ".wav")), 4u << 20);
+        // Streamed from Ogg Vorbis, a track is a fraction of its master.
+        EXPECT_LT(std::filesystem::file_size(kGenerated / ("music/track_" + std::to_string(i) + ".ogg")), 1u << 20);
+    }
+}
+
+// The Ogg file's sample rate (its identification header) and length (the
+// granule position of its last page).
+struct OggInfo {
+    std::uint32_t rate = 0;
+    double seconds = 0;
+};
+
+OggInfo ReadOgg(const std::filesystem::path& path) {
+    const std::vector<std::uint8_t> b = ReadAll(path);
+    const std::string text(b.begin(), b.end());
+    const std::size_t id = text.find("\x01vorbis");
+    const std::size_t last = text.rfind("OggS");
+    if (!text.starts_with("OggS") || id == std::string::npos || last == std::string::npos || last + 14 > b.size()) {
+        return {};
+    }
+    const std::uint32_t rate = LittleEndian(b, id + 12, 4);
+    const std::uint64_t samples =
+        LittleEndian(b, last + 6, 4) | static_cast<std::uint64_t>(LittleEndian(b, last + 10, 4)) << 32;
+    return {rate, rate ? static_cast<double>(samples) / rate : 0};
+}
+
+TEST(GeneratedMusic, IsOggVorbisOfItsMastersRateAndLength) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "track_" + std::to_string(i);
+        SCOPED_TRACE(name);
+        const OggInfo ogg = ReadOgg(kGenerated / "music" / (name + ".ogg"));
+        const Clip master = ReadClip(kMusicMasters / "music" / (name + ".wav"));
+        EXPECT_EQ(ogg.rate, master.rate);
+        EXPECT_NEAR(ogg.seconds, master.Seconds(), 0.001);
     }
 }
 
@@ -186,14 +221,18 @@ TEST(ClipManifests, ListEveryClipOnceWithItsLength) {
 
         std::set<std::string> clips;
         for (const auto& entry : std::filesystem::directory_iterator(kGenerated / folder)) {
-            if (entry.path().extension() == ".wav") clips.insert(entry.path().stem().string());
+            const auto extension = entry.path().extension();
+            if (extension == ".wav" || extension == ".ogg") clips.insert(entry.path().stem().string());
         }
         std::set<std::string> names;
         for (const auto& [clip, length] : listed) names.insert(clip);
         EXPECT_EQ(names, clips);
         for (const auto& [clip, length] : listed) {
-            if (clips.count(clip)) {
-                EXPECT_NEAR(length, ReadClip(kGenerated / folder / (clip + ".wav")).Seconds(), 0.001) << clip;
+            const auto file = kGenerated / folder / clip;
+            if (std::filesystem::exists(file.string() + ".wav")) {
+                EXPECT_NEAR(length, ReadClip(file.string() + ".wav").Seconds(), 0.001) << clip;
+            } else if (clips.count(clip)) {
+                EXPECT_NEAR(length, ReadOgg(file.string() + ".ogg").seconds, 0.001) << clip;
             }
         }
     }

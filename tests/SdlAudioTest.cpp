@@ -48,7 +48,10 @@ TEST(SdlAudio, WithoutASoundDeviceClipsPlaySilentlyForTheirLength) {
     setenv("SDL_AUDIODRIVER", "no-such-sound-driver", 1);
     TempDir folder;
     WriteWav(folder.path / "sounds" / "crush.wav", 0.5);
-    WriteWav(folder.path / "music" / "track1.wav", 2.0);
+    // A real track, about 76 s of Ogg Vorbis.
+    std::filesystem::create_directories(folder.path / "music");
+    std::filesystem::copy_file(std::filesystem::path(LUMORA_GENERATED_DIR) / "music" / "track_1.ogg",
+                               folder.path / "music" / "track1.ogg");
     Log log;
     SdlAudio audio(folder.path, log);
     ASSERT_FALSE(audio.hasDevice());
@@ -65,13 +68,18 @@ TEST(SdlAudio, WithoutASoundDeviceClipsPlaySilentlyForTheirLength) {
     audio.Advance(0.2);
     EXPECT_FALSE(audio.IsPlaying(effects)) << "the half-second clip has ended";
     EXPECT_TRUE(audio.IsPlaying(music));
+    audio.Advance(75.0);
+    EXPECT_TRUE(audio.IsPlaying(music)) << "the track's length is read from its last page";
+    audio.Advance(0.5);
+    EXPECT_FALSE(audio.IsPlaying(music));
+    audio.Play(music, "track1", 0.5f);
     audio.Stop(music);
     EXPECT_FALSE(audio.IsPlaying(music));
 
     audio.Play(effects, "missing", 1);
     audio.Play(effects, "missing", 1);
     EXPECT_FALSE(audio.IsPlaying(effects));
-    EXPECT_EQ(LinesStartingWith(log, "AUDIO: " + (folder.path / "music" / "missing.wav").string() + ": "), 1);
+    EXPECT_EQ(LinesStartingWith(log, "AUDIO: " + (folder.path / "music" / "missing.ogg").string() + ": "), 1);
     unsetenv("SDL_AUDIODRIVER");
 }
 
@@ -89,6 +97,32 @@ TEST(SdlAudio, OnADevicePlayingLastsUntilStopped) {
     audio.Stop(channel);
     EXPECT_FALSE(audio.IsPlaying(channel));
     EXPECT_TRUE(log.lines().empty());
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudio, MusicStreamsBesideTheEffectsAndStopsOnItsOwnChannelOnly) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempDir folder;
+    WriteWav(folder.path / "sounds" / "click.wav", 5.0);
+    std::filesystem::create_directories(folder.path / "music");
+    std::filesystem::copy_file(std::filesystem::path(LUMORA_GENERATED_DIR) / "music" / "track_0.ogg",
+                               folder.path / "music" / "theme.ogg");
+    Log log;
+    SdlAudio audio(folder.path, log);
+    ASSERT_TRUE(audio.hasDevice());
+    const int effects = audio.OpenChannel();
+    const int music = audio.OpenChannel();
+    audio.Play(music, "theme", 0.5f);
+    audio.Play(effects, "click", 1);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_TRUE(audio.IsPlaying(effects));
+    audio.Stop(effects);
+    EXPECT_TRUE(audio.IsPlaying(music)) << "stopping an effect leaves the music";
+    audio.Play(music, "theme", 0.5f);
+    EXPECT_TRUE(audio.IsPlaying(music)) << "a track played again starts afresh";
+    audio.Stop(music);
+    EXPECT_FALSE(audio.IsPlaying(music));
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
     unsetenv("SDL_AUDIODRIVER");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/Ref.h"
 
 namespace lumora {
@@ -26,6 +28,16 @@ public:
     virtual void OnFixedStep() {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
+
+    static constexpr double kNeverDue = std::numeric_limits<double>::infinity();
+    // The engine time at which this component's per-frame or fixed-step
+    // work next changes something that does not show on the way there (a
+    // timer running out), so that a loop with nothing to draw may sleep
+    // until then: kNeverDue while it waits for nothing but input, the
+    // engine's time when it has such work now. Work that shows every frame
+    // (an animation) needs no report: a frame that draws keeps the loop
+    // awake. Asked only while the component runs.
+    virtual double NextDueTime() const { return kNeverDue; }
 
     GameObject& gameObject() const { return *owner_; }
     Scene& scene() const;

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/Clock.h"
@@ -47,6 +48,19 @@ void Engine::RunFrame(double deltaTime, const FrameInput& input) {
     routines_.ResumeDue(time_);
     if (services_.renderer && scene_) services_.renderer->Draw(*scene_);
     EndFrame();
+}
+
+double Engine::NextDueTime() {
+    if (pendingScene_ || services_.application.QuitRequested()) return time_;
+    double next = routines_.NextResume();
+    if (scene_) {
+        scene_->ForEachComponent([&](Component& c) {
+            if (!c.IsActive()) return;
+            if (!c.firstEnabled_) next = time_;  // its first enable is due
+            else next = std::min(next, c.NextDueTime());
+        });
+    }
+    return std::max(next, time_);
 }
 
 void Engine::SwapInLoadedScene() {

@@ -53,6 +53,13 @@ public:
     //  8. the store makes this frame's writes durable.
     void RunFrame(double deltaTime, const FrameInput& input = {});
 
+    // The engine time of the earliest frame that has work to do beyond what
+    // it draws: a screen to swap in or to enable, a routine's wait run out,
+    // a component's timer (Component::NextDueTime). time() when that is
+    // now, infinity when nothing but input can change the screen. Reads no
+    // clock: a loop holds it against its own.
+    double NextDueTime();
+
     // The platform sends the app to the background (true) or back (false).
     void AppPause(bool paused);
     // The program ends: OnAppQuit, then the store is flushed. Runs once.

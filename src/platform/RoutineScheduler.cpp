@@ -1,6 +1,7 @@
 #include "platform/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Clock.h"
 
@@ -55,6 +56,14 @@ void RoutineScheduler::ResumeDue(double now) {
         }
     }
     std::erase_if(routines_, [](const Entry& e) { return !e.handle; });
+}
+
+double RoutineScheduler::NextResume() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Entry& e : routines_) {
+        if (e.handle && e.owner->alive) next = std::min(next, e.resumeAt);
+    }
+    return next;
 }
 
 void RoutineScheduler::EndOrphans() {

@@ -25,6 +25,9 @@ public:
     // a later call.
     void ResumeDue(double now);
 
+    // The earliest time a routine's wait runs out, or infinity.
+    double NextResume() const;
+
     // Ends the routines whose owners are gone.
     void EndOrphans();
 

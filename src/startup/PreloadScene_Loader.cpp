@@ -1,5 +1,7 @@
 #include "startup/PreloadScene_Loader.h"
 
+#include <algorithm>
+
 #include "game/state/PrefKeys.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -17,6 +19,10 @@ void PreloadScene_Loader::OnFrame() {
     if (!TimeReached(timer, timeToLoad)) return;
     isLoading = false;
     LoadGameScene();
+}
+
+double PreloadScene_Loader::NextDueTime() const {
+    return isLoading ? engine().time() + std::max(timeToLoad - timer, 0.0f) : kNeverDue;
 }
 
 void PreloadScene_Loader::LoadGameScene() {

@@ -12,6 +12,7 @@ public:
 
     void OnFirstEnable() override;
     void OnFrame() override;
+    double NextDueTime() const override;
     void LoadGameScene();
 
 private:

@@ -19,6 +19,14 @@ double FramePacer::Tick() {
     return std::min(elapsed, kMaxFrameTime);
 }
 
+double FramePacer::TakeRest() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double elapsed = Seconds(now - last_);
+    last_ = now;
+    deadline_ = now;
+    return elapsed;
+}
+
 void FramePacer::Wait(int framesPerSecond) {
     if (framesPerSecond <= 0) return;
     const std::uint64_t period = frequency_ / static_cast<std::uint64_t>(framesPerSecond);

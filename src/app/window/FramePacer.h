@@ -21,6 +21,9 @@ public:
     double Tick();
     // Sleeps until this frame's deadline at `framesPerSecond`.
     void Wait(int framesPerSecond);
+    // After a deliberate rest: the seconds since the previous Tick, not
+    // bounded, and the pacing starts afresh from now.
+    double TakeRest();
 
 private:
     double Seconds(std::uint64_t ticks) const;

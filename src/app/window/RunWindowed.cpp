@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <SDL_image.h>
+
 #include "app/window/DemoScene.h"
 #include "app/window/WindowLoop.h"
 #include "platform/Engine.h"
@@ -60,13 +62,17 @@ int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&
     windowOptions.width = options.windowWidth;
     windowOptions.height = options.windowHeight;
     windowOptions.software = options.software;
-    windowOptions.icon = generated / "icon.png";
+    // Decoded once: the window's icon, and the banner's picture.
+    SdlHandle<SDL_Surface> icon(IMG_Load((generated / "icon.png").string().c_str()));
+    windowOptions.icon = icon.get();
     std::string error;
     const std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
     if (!window) return NoDisplay(error);
 
     SdlPlatform platform(window->renderer(), {options.prefsFile, options.language, generated,
                                               GameData::DefaultFolder() / "fonts"});
+    if (icon) platform.renderer.AddPicture("icon", *icon);
+    icon.reset();
     if (platform.prefs.inUse()) return AlreadyRunning(*window, platform, options);
     Engine engine(platform.services(), SeedFor(options), kReferenceScreen);
     if (options.demo) {

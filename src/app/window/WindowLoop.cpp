@@ -1,8 +1,10 @@
 #include "app/window/WindowLoop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "app/window/RestPlan.h"
 #include "app/QuitSignals.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -23,6 +25,7 @@ constexpr double kScriptedPressGap = 0.5;
 // The frame rate held is counted from this much game time on: the first
 // frames load the screens.
 constexpr double kSteadyAfter = 1.0;
+
 
 double Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -62,6 +65,7 @@ int WindowLoop::Run() {
         }
         FollowScript();
         Pace();
+        Rest();
     }
     stats_.wallSeconds = Now() - started_;
     if (options_.stats) PrintStats();
@@ -140,6 +144,40 @@ void WindowLoop::Pace() {
     if (!platform_.renderer.presentedLastFrame()) pacer_.Wait(window_.RefreshRate());
 }
 
+double WindowLoop::FramePeriod() const {
+    const int target = platform_.application.TargetFrameRate();
+    return 1.0 / (target > 0 ? target : window_.RefreshRate());
+}
+
+double WindowLoop::NextDueTime() {
+    const double now = engine_.time();
+    double due = std::min(engine_.NextDueTime(), platform_.notice.NextChange(now));
+    if (pressed_ < options_.presses.size()) due = now;
+    if (!options_.screenshot.empty()) due = std::min(due, std::max(options_.screenshotAfter, now));
+    if (options_.quitAfter >= 0) due = std::min(due, std::max(options_.quitAfter, now));
+    return due;
+}
+
+void WindowLoop::Rest() {
+    if (engine_.HasQuit() || closing_) return;
+    const double seconds = RestSeconds(engine_.time(), NextDueTime(), FramePeriod(),
+                                       platform_.renderer.presentedLastFrame());
+    if (seconds <= 0) return;
+    // Rounded up, so that the frame on waking reaches the due time.
+    const auto ms = static_cast<int>(std::ceil(seconds * 1000));
+    SDL_WaitEventTimeout(nullptr, ms);  // the event stays queued for the next frame
+    const double rested = pacer_.TakeRest();
+    ++stats_.rests;
+    stats_.restSeconds += rested;
+    // The frame that was due, or the time rested before an input: nothing
+    // was due within it, so one step covers it, and the input then comes
+    // in a frame of its own with an ordinary frame time.
+    engine_.RunFrame(rested, {});
+    ++stats_.frames;
+    if (platform_.renderer.presentedLastFrame()) ++stats_.drawn;
+    FollowScript();
+}
+
 void WindowLoop::FollowScript() {
     if (!options_.screenshot.empty()) {
         if (!screenshotAsked_ && engine_.time() >= options_.screenshotAfter) {
@@ -170,9 +208,12 @@ void WindowLoop::PressScripted(FrameInput& input) {
 }
 
 void WindowLoop::PrintStats() const {
+    std::printf("lumora: renderer: %s\n", window_.rendererChoice().reason.c_str());
     const auto frames = static_cast<double>(std::max<std::uint64_t>(stats_.frames, 1));
     const auto drawn = static_cast<double>(std::max<std::uint64_t>(stats_.drawn, 1));
     const auto skipped = static_cast<double>(std::max<std::uint64_t>(stats_.frames - stats_.drawn, 1));
+    std::printf("lumora: %llu rests waiting for input, %.2f s in all\n", static_cast<unsigned long long>(stats_.rests),
+                stats_.restSeconds);
     std::printf("lumora: %llu frames in %.2f s (%.1f a second), %llu drawn; frame work %.3f ms on average "
                 "(drawn %.3f ms, not drawn %.3f ms), %.3f ms at most\n",
                 static_cast<unsigned long long>(stats_.frames), stats_.wallSeconds, frames / stats_.wallSeconds,

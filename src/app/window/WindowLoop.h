@@ -33,6 +33,11 @@ private:
     void UpdatePause();
     void ApplyVSync();
     void Pace();
+    // After a frame that drew nothing, waits for input until the next due
+    // time, then runs the frame that was due (see RestPlan).
+    void Rest();
+    double NextDueTime();
+    double FramePeriod() const;
     void FollowScript();
     void PressScripted(FrameInput& input);
     Vec2 ToReference(int x, int y) const;
@@ -58,6 +63,8 @@ private:
     struct Stats {
         std::uint64_t frames = 0;
         std::uint64_t drawn = 0;
+        std::uint64_t rests = 0;
+        double restSeconds = 0;
         double workSeconds = 0;
         double drawnWorkSeconds = 0;
         double longestWork = 0;

@@ -1,5 +1,7 @@
 #include "game/board/Board.h"
 
+#include <algorithm>
+
 #include "game/board/BoardSetup.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
@@ -18,6 +20,11 @@ void Board::OnCreate() {
 }
 
 void Board::OnFrame() { UpdateHintTimer(); }
+
+double Board::NextDueTime() const {
+    if (!Global.isHintTimer) return kNeverDue;
+    return engine().time() + std::max(Global.hintTimerMax - Global.hintTimer, 0.0f);
+}
 
 void Board::UpdateHintTimer() {
     if (!Global.isHintTimer) return;

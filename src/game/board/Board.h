@@ -50,6 +50,8 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    // While the hint timer runs: when it runs out.
+    double NextDueTime() const override;
 
     // Marks every line of three or more; true when one was found.
     bool CheckMatch();

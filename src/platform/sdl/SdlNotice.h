@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 namespace lumora {
@@ -28,6 +29,14 @@ public:
         return left < kFadeOut ? static_cast<float>(left / kFadeOut) : 1.0f;
     }
     const std::string& text() const { return text_; }
+    // When the notice next changes by itself: its fade's start; `now`
+    // while it is about to show or fading, infinity when there is none.
+    double NextChange(double now) const {
+        if (pending_) return now;
+        if (startedAt_ < 0 || now - startedAt_ >= kShownFor) return std::numeric_limits<double>::infinity();
+        const double fadeFrom = startedAt_ + kShownFor - kFadeOut;
+        return now < fadeFrom ? fadeFrom : now;
+    }
 
 private:
     std::string text_;

@@ -78,72 +78,144 @@ SdlHandle<SDL_Surface> Padded(const SDL_Surface& picture, int pad) {
 
 }  // namespace
 
-SdlPictures::SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, Log& log)
-    : renderer_(renderer), folder_(std::move(folder)), log_(&log) {}
+// A picture on its way into the atlas: padded, with its place once packed.
+struct SdlPictures::Pending {
+    std::string name;
+    bool shape = false;
+    SdlHandle<SDL_Surface> padded;
+    SDL_Rect at{};
+};
 
-bool SdlPictures::PlaceInAtlas(const SDL_Surface& picture, SDL_Rect& at) {
-    if (!atlas_ && !atlasFailed_) {
-        atlas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasWidth,
-                                       kAtlasHeight));
-        atlasFailed_ = !atlas_;
-        if (atlas_) MakeSmooth(atlas_.get());
-    }
-    if (!atlas_ || picture.w > kLargestInAtlas + 2 * kPadding || picture.h > kLargestInAtlas + 2 * kPadding) {
-        return false;
-    }
-    if (shelf_.x + picture.w > kAtlasWidth) {
-        shelf_ = {0, shelf_.y + shelfHeight_};
-        shelfHeight_ = 0;
-    }
-    if (shelf_.y + picture.h > kAtlasHeight) return false;
-    at = {shelf_.x, shelf_.y, picture.w, picture.h};
-    shelf_.x += picture.w;
-    shelfHeight_ = std::max(shelfHeight_, picture.h);
-    return SDL_UpdateTexture(atlas_.get(), &at, picture.pixels, picture.pitch) == 0;
+namespace {
+
+SdlHandle<SDL_Surface> ToArgb(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    return SdlHandle<SDL_Surface>(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
-SdlPicture SdlPictures::Place(SDL_Surface* surface) {
-    if (!surface) return {};
-    const SdlHandle<SDL_Surface> argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) return {};
-    SDL_Rect at{};
-    if (const auto padded = Padded(*argb, kPadding); padded && PlaceInAtlas(*padded, at)) {
-        return {atlas_.get(), {at.x + kPadding, at.y + kPadding, argb->w, argb->h}};
+// Shelves, tallest pictures first, in a width near the square root of the
+// pictures' area: the atlas ends up about as small as its pictures.
+SDL_Point Pack(std::vector<SDL_Rect*>& rects) {
+    std::sort(rects.begin(), rects.end(), [](const SDL_Rect* a, const SDL_Rect* b) { return a->h > b->h; });
+    long area = 0;
+    int widest = 1;
+    for (const SDL_Rect* r : rects) {
+        area += static_cast<long>(r->w) * r->h;
+        widest = std::max(widest, r->w);
     }
-    SdlHandle<SDL_Texture> own(SDL_CreateTextureFromSurface(renderer_, argb.get()));
+    const int width = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area) * 1.15))));
+    SDL_Point shelf{0, 0};
+    int shelfHeight = 0;
+    for (SDL_Rect* r : rects) {
+        if (shelf.x + r->w > width) shelf = {0, shelf.y + shelfHeight}, shelfHeight = 0;
+        r->x = shelf.x;
+        r->y = shelf.y;
+        shelf.x += r->w;
+        shelfHeight = std::max(shelfHeight, r->h);
+    }
+    return {width, std::max(shelf.y + shelfHeight, 1)};
+}
+
+}  // namespace
+
+SdlPictures::SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, Log& log)
+    : renderer_(renderer), folder_(std::move(folder)), log_(&log) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<Pending> pending;
+    for (const auto& file : files) {
+        const std::string name = file.stem().string();
+        const SdlHandle<SDL_Surface> decoded(IMG_Load(file.string().c_str()));
+        SdlHandle<SDL_Surface> argb = ToArgb(decoded.get());
+        if (!argb) {
+            log_->Warning("RENDER", file.string() + ": " + IMG_GetError());
+            pictures_.emplace(name, SdlPicture{});
+        } else if (argb->w > kLargestInAtlas || argb->h > kLargestInAtlas) {
+            pictures_.emplace(name, OwnTexture(argb.get()));
+        } else {
+            pending.push_back({name, false, Padded(*argb, kPadding), {}});
+        }
+    }
+    const auto shape = [&](const char* name, float (*coverage)(float, float, float)) {
+        const SdlHandle<SDL_Surface> drawn = GenerateShape(coverage);
+        pending.push_back({name, true, drawn ? Padded(*drawn, kPadding) : nullptr, {}});
+    };
+    shape("rounded square", RoundedSquareCoverage);
+    shape("disc", DiscCoverage);
+    shape("soft dot", SoftDotCoverage);
+    BuildAtlas(pending);
+}
+
+void SdlPictures::BuildAtlas(std::vector<Pending>& pending) {
+    std::vector<SDL_Rect*> rects;
+    for (Pending& p : pending) {
+        if (!p.padded) continue;
+        p.at = {0, 0, p.padded->w, p.padded->h};
+        rects.push_back(&p.at);
+    }
+    atlasSize_ = Pack(rects);
+    atlas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, atlasSize_.x,
+                                   atlasSize_.y));
+    if (atlas_) MakeSmooth(atlas_.get());
+    for (Pending& p : pending) {
+        SdlPicture picture;
+        if (p.padded) {
+            const SDL_Rect inner{p.at.x + kPadding, p.at.y + kPadding, p.padded->w - 2 * kPadding,
+                                 p.padded->h - 2 * kPadding};
+            if (atlas_ && SDL_UpdateTexture(atlas_.get(), &p.at, p.padded->pixels, p.padded->pitch) == 0) {
+                picture = {atlas_.get(), inner};
+            } else {
+                // Without an atlas each picture gets a texture of its own.
+                const SdlHandle<SDL_Surface> alone(SDL_CreateRGBSurfaceWithFormat(0, inner.w, inner.h, 32,
+                                                                                  SDL_PIXELFORMAT_ARGB8888));
+                SDL_Rect from{kPadding, kPadding, inner.w, inner.h};
+                if (alone) SDL_BlitSurface(p.padded.get(), &from, alone.get(), nullptr);
+                picture = OwnTexture(alone.get());
+            }
+        }
+        (p.shape ? shapes_ : pictures_).emplace(p.name, picture);
+    }
+}
+
+SdlPicture SdlPictures::OwnTexture(SDL_Surface* surface) {
+    if (!surface) return {};
+    SdlHandle<SDL_Texture> own(SDL_CreateTextureFromSurface(renderer_, surface));
     if (!own) return {};
     MakeSmooth(own.get());
     ownTextures_.push_back(std::move(own));
-    return {ownTextures_.back().get(), {0, 0, argb->w, argb->h}};
+    return {ownTextures_.back().get(), {0, 0, surface->w, surface->h}};
+}
+
+void SdlPictures::Add(const std::string& name, SDL_Surface& surface) {
+    pictures_[name] = OwnTexture(ToArgb(&surface).get());
+}
+
+SdlPicture SdlPictures::Load(const std::string& name) {
+    const std::filesystem::path file = folder_.parent_path() / (name + ".png");
+    const SdlHandle<SDL_Surface> surface(IMG_Load(file.string().c_str()));
+    if (!surface) {
+        log_->Warning("RENDER", (folder_ / (name + ".png")).string() + ": " + IMG_GetError());
+        return {};
+    }
+    return OwnTexture(ToArgb(surface.get()).get());
 }
 
 SdlPicture SdlPictures::Get(const std::string& name) {
     auto it = pictures_.find(name);
-    if (it == pictures_.end()) {
-        std::filesystem::path file = folder_ / (name + ".png");
-        if (const auto beside = folder_.parent_path() / (name + ".png"); !std::filesystem::exists(file) &&
-                                                                          std::filesystem::exists(beside)) {
-            file = beside;
-        }
-        const SdlHandle<SDL_Surface> surface(IMG_Load(file.string().c_str()));
-        if (!surface) log_->Warning("RENDER", file.string() + ": " + IMG_GetError());
-        it = pictures_.emplace(name, Place(surface.get())).first;
-    }
+    if (it == pictures_.end()) it = pictures_.emplace(name, Load(name)).first;
     return it->second ? it->second : RoundedSquare();
 }
 
-SdlPicture SdlPictures::Shape(const char* key, float (*coverage)(float, float, float)) {
-    auto it = shapes_.find(key);
-    if (it == shapes_.end()) it = shapes_.emplace(key, Place(GenerateShape(coverage).get())).first;
-    return it->second;
-}
-
-SdlPicture SdlPictures::RoundedSquare() { return Shape("rounded square", RoundedSquareCoverage); }
-SdlPicture SdlPictures::Disc() { return Shape("disc", DiscCoverage); }
+SdlPicture SdlPictures::RoundedSquare() { return shapes_["rounded square"]; }
+SdlPicture SdlPictures::Disc() { return shapes_["disc"]; }
 
 SdlPicture SdlPictures::SoftDot() {
     if (const SdlPicture picture = Get("glow_dot"); picture != RoundedSquare()) return picture;
-    return Shape("soft dot", SoftDotCoverage);
+    return shapes_["soft dot"];
 }
 
 }  // namespace lumora

@@ -5,6 +5,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/HitTest.h"
 #include "platform/Log.h"
 #include "platform/media/GlowVolume.h"
@@ -34,11 +38,19 @@ constexpr float kNoticeHeight = 96;
 constexpr float kNoticeFontSize = 38;
 constexpr Rgba kNoticeBack{0.10f, 0.10f, 0.17f, 0.94f};
 
-// Opacity steps of a fading notice that count as a different frame.
-constexpr float kOpacitySteps = 64;
+// A frame that changes more than this share of the output is drawn whole.
+constexpr long kMostPartShare = 60;  // per cent
 
-std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
-    return (hash ^ (value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2))) * 0x100000001B3ull;
+// Keys of the drawables the renderer adds to the screen's own.
+constexpr char kBackgroundKey = 0;
+constexpr char kBannerKey = 0;
+constexpr char kNoticeKey = 0;
+
+long Area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
 }
 
 Rgba Faded(Rgba c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
@@ -47,12 +59,15 @@ Rgba Faded(Rgba c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& notice, const SdlAds& ads, Log& log)
     : renderer_(renderer), folders_(std::move(folders)), notice_(&notice), ads_(&ads), log_(&log),
-      pictures_(renderer, folders_.pictures, log), text_(renderer, folders_.fonts, log), glow_(renderer) {}
+      pictures_(renderer, folders_.pictures, log), text_(renderer, folders_.fonts, log),
+      glow_(renderer, IsSoftware(renderer)), software_(IsSoftware(renderer)) {}
 
 void SdlRenderer::ReloadTextures() {
+    part_.reset();
+    frame_.reset();
     pictures_ = SdlPictures(renderer_, folders_.pictures, *log_);
     text_ = SdlText(renderer_, folders_.fonts, *log_);
-    glow_ = SdlGlow(renderer_);
+    glow_ = SdlGlow(renderer_, software_);
     Invalidate();
 }
 
@@ -73,56 +88,154 @@ void SdlRenderer::CaptureNextFrame(std::filesystem::path file) {
     captured_.reset();
 }
 
-std::uint64_t SdlRenderer::FrameSignature(std::uint64_t sceneSignature, float glow, float noticeOpacity) const {
-    std::uint64_t h = Mix(sceneSignature, static_cast<std::uint64_t>(letterbox_.outputWidth()));
-    h = Mix(h, static_cast<std::uint64_t>(letterbox_.outputHeight()));
-    h = Mix(h, static_cast<std::uint64_t>(std::lround(glow * 4096)));
-    h = Mix(h, static_cast<std::uint64_t>(std::lround(noticeOpacity * kOpacitySteps)));
-    h = Mix(h, std::hash<std::string>{}(notice_->text()));
-    return Mix(h, ads_->bannerShown() ? 1 : 0);
+SdlPainter SdlRenderer::FullPainter() const {
+    const ScreenRect& area = letterbox_.area();
+    SdlPainter painter(renderer_, letterbox_.scale(), {area.x, area.y}, letterbox_.scale());
+    painter.ExactClips(software_);
+    return painter;
+}
+
+SDL_Rect SdlRenderer::AreaPixels() const {
+    const ScreenRect& area = letterbox_.area();
+    return {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+            static_cast<int>(area.height)};
 }
 
 void SdlRenderer::Draw(Scene& scene) {
     presentedLast_ = false;
     if (hidden_) return;
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    letterbox_ = Letterbox(scene.engine().screen(), width, height);
+    const SDL_Point size = [&] {
+        SDL_Point s{0, 0};
+        SDL_GetRendererOutputSize(renderer_, &s.x, &s.y);
+        return s;
+    }();
+    const ScreenSize screen = scene.engine().screen();
+    letterbox_ = Letterbox(screen, size.x, size.y);
     const float glow = GlowWeight(scene);
     const float notice = notice_->Opacity(scene.engine().time());
-    SdlSceneDrawer drawer(scene, scene.engine().screen(), pictures_, text_);
-    const std::uint64_t signature = FrameSignature(drawer.Signature(), glow, notice);
-    if (!captureFile_ && lastSignature_ == signature) return;
-    DrawFrame(drawer, scene.engine().screen(), glow, notice);
-    if (captureFile_) SaveCapture();
-    SDL_RenderPresent(renderer_);
-    lastSignature_ = signature;
+    SdlSceneDrawer drawer(scene, screen, pictures_, text_);
+
+    SdlDrawRecord record;
+    SdlPainter measuring = FullPainter();
+    measuring.Measure(record);
+    DrawScreen(drawer, measuring, screen, false, notice, {});
+
+    if ((size.x != lastSize_.x || size.y != lastSize_.y) && lastSize_.x > 0) ForgetTheOldSize();
+    const bool sameOutput = valid_ && size.x == lastSize_.x && size.y == lastSize_.y && glow == lastGlow_;
+    std::vector<SDL_Rect> parts = sameOutput ? ChangedPixels(lastItems_, record.items()) : std::vector<SDL_Rect>{};
+    if (sameOutput && parts.empty() && !captureFile_) return;
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    long drawn = 0;
+    for (SDL_Rect& part : parts) {
+        // The glow carries a change of light a little way around it.
+        if (glow > 0) part = {part.x - SdlGlow::kReach, part.y - SdlGlow::kReach, part.w + 2 * SdlGlow::kReach,
+                              part.h + 2 * SdlGlow::kReach};
+        SDL_IntersectRect(&part, &whole, &part);
+        drawn += Area(part);
+    }
+    if (!sameOutput || !partial_ || captureFile_ || drawn * 100 > Area(whole) * kMostPartShare) parts = {whole};
+
+    const bool bloom = glow > 0 && glow_.Make(letterbox_, glow, [&](const SdlPainter& small) {
+        drawer.DrawGlowSource(small);
+    });
+    pixelsDrawnLast_ = 0;
+    for (const SDL_Rect& part : parts) {
+        if (part.w <= 0 || part.h <= 0) continue;
+        DrawPart(drawer, part, screen, bloom, notice);
+        pixelsDrawnLast_ += Area(part);
+    }
+    Present(parts);
+    lastItems_ = record.items();
+    lastSize_ = size;
+    lastGlow_ = glow;
+    valid_ = true;
     presentedLast_ = true;
     ++framesPresented_;
 }
 
-void SdlRenderer::DrawFrame(SdlSceneDrawer& drawer, ScreenSize screen, float glow, float noticeOpacity) {
+void SdlRenderer::SetHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    Invalidate();
+    if (hidden) ForgetTheOldSize();
+}
+
+void SdlRenderer::ForgetTheOldSize() {
+    // Texts and fonts are rasterised for one scale, the part target and the
+    // glow's for one size: a long session of resizes must not pile them up.
+    text_.DropAll();
+    part_.reset();
+    frame_.reset();
+#ifdef __GLIBC__
+    // The freed blocks go back to the system rather than wait in the heap.
+    malloc_trim(0);
+#endif
+}
+
+void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom,
+                           float noticeOpacity) {
+    SDL_Texture* target = nullptr;
+    if (software_) {
+        int w = 0;
+        int h = 0;
+        if (!part_ || SDL_QueryTexture(part_.get(), nullptr, nullptr, &w, &h) != 0 || w != part.w || h != part.h) {
+            part_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, part.w,
+                                          part.h));
+        }
+        target = part_.get();
+    } else {
+        int w = 0;
+        int h = 0;
+        if (!frame_ || SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h) != 0 ||
+            w != letterbox_.outputWidth() || h != letterbox_.outputHeight()) {
+            frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           letterbox_.outputWidth(), letterbox_.outputHeight()));
+        }
+        target = frame_.get();
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SdlPainter painter = FullPainter();
+    // Without a target of its own the part is drawn straight into the output.
+    const bool own = software_ && target;
+    painter.DrawPart(part, own);
+    painter.Flood(kBars);
+    DrawScreen(drawer, painter, screen, bloom, noticeOpacity, {part, own ? SDL_Point{part.x, part.y} : SDL_Point{0, 0}});
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(renderer_);
-
-    const ScreenRect& area = letterbox_.area();
-    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
-                        static_cast<int>(area.height)};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    const SdlPainter painter(renderer_, letterbox_.scale(), {area.x, area.y}, letterbox_.scale());
-    painter.SolidRect({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}, kBackground);
-
-    drawer.Draw(painter);
-    if (glow > 0) {
-        glow_.Apply(letterbox_, glow, [&](const SdlPainter& small) { drawer.DrawGlowSource(small); });
-        SDL_RenderSetClipRect(renderer_, &clip);
+    if (software_ && target) {
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, target, nullptr, &part);
     }
+}
+
+void SdlRenderer::Present(const std::vector<SDL_Rect>& parts) {
+    if (frame_ && !software_) {
+        SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+    }
+    if (captureFile_) SaveCapture();
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (software_ && window) {
+        // Only the parts drawn go to the display.
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window, parts.data(), static_cast<int>(parts.size()));
+        return;
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, bool bloom,
+                             float noticeOpacity, const Part& part) {
+    painter.Begin(&kBackgroundKey);
+    painter.ClipPixels(AreaPixels());
+    painter.SolidRect({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}, kBackground);
+    drawer.Draw(painter);
+    if (bloom) glow_.Add(part.pixels, part.origin);
+    painter.Begin(&kBannerKey);
+    painter.ClipPixels(AreaPixels());
     if (ads_->bannerShown()) DrawBanner(painter);
+    painter.Begin(&kNoticeKey);
     if (noticeOpacity > 0) DrawNotice(painter, noticeOpacity);
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::DrawBanner(const SdlPainter& painter) {
@@ -143,18 +256,16 @@ void SdlRenderer::DrawBanner(const SdlPainter& painter) {
     const float textWidth = width - textLeft - 150;
     const float scale = painter.textScale();
     const auto title = text_.Get(kBannerTitleText, static_cast<int>(std::lround(44 * scale)), true, TextAlign::Left, 0);
-    painter.Text(title.texture, title.width, title.height, {textLeft, top + 22, textWidth, 58}, TextAlign::Left,
-                 kBannerTitle);
+    painter.Text(title, {textLeft, top + 22, textWidth, 58}, TextAlign::Left, kBannerTitle);
     const auto tagline =
         text_.Get(kBannerTaglineText, static_cast<int>(std::lround(29 * scale)), false, TextAlign::Left, 0);
-    painter.Text(tagline.texture, tagline.width, tagline.height, {textLeft, top + 82, textWidth, 44}, TextAlign::Left,
-                 kBannerTagline);
+    painter.Text(tagline, {textLeft, top + 82, textWidth, 44}, TextAlign::Left, kBannerTagline);
 
     const ScreenRect badge{width - 104, top + 16, 76, 40};
     painter.NineSlice(pictures_.RoundedSquare(), SdlPictures::BorderOf(pictures_.RoundedSquare()), badge, 12,
                       kBannerBadge);
     const auto ad = text_.Get("Ad", static_cast<int>(std::lround(24 * scale)), true, TextAlign::Center, 0);
-    painter.Text(ad.texture, ad.width, ad.height, badge, TextAlign::Center, {1, 1, 1, 0.8f});
+    painter.Text(ad, badge, TextAlign::Center, {1, 1, 1, 0.8f});
 }
 
 void SdlRenderer::DrawNotice(const SdlPainter& painter, float opacity) {
@@ -167,7 +278,7 @@ void SdlRenderer::DrawNotice(const SdlPainter& painter, float opacity) {
     const ScreenRect pill{(static_cast<float>(screen.width) - width) / 2, bottom - kNoticeHeight, width, kNoticeHeight};
     painter.NineSlice(pictures_.RoundedSquare(), SdlPictures::BorderOf(pictures_.RoundedSquare()), pill,
                       kNoticeHeight / 2, Faded(kNoticeBack, opacity));
-    painter.Text(text.texture, text.width, text.height, pill, TextAlign::Center, Faded({1, 1, 1, 1}, opacity));
+    painter.Text(text, pill, TextAlign::Center, Faded({1, 1, 1, 1}, opacity));
 }
 
 void SdlRenderer::SaveCapture() {

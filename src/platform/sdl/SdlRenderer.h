@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
 #include "platform/Letterbox.h"
+#include "platform/sdl/SdlDrawRecord.h"
 #include "platform/sdl/SdlGlow.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlPictures.h"
@@ -21,9 +23,19 @@ class SdlSceneDrawer;
 
 // Draws the screen into an SDL renderer: the reference screen letterboxed
 // into whatever the output's size is, the glow when the screen's glow
-// volume is on, then the banner placeholder and the notice. A frame that
-// would look exactly like the last one presented is neither drawn nor
-// presented, so a screen at rest costs next to nothing.
+// volume is on, then the banner placeholder and the notice.
+//
+// Only what changed is drawn. Each frame is first measured (what every
+// drawable would draw, see SdlDrawRecord); the pixels of the drawables
+// whose drawing changed since the last frame, before and after, are drawn
+// again over the last frame, which the output keeps, and only they are
+// presented. A frame that would look like the last one is neither drawn
+// nor presented. The frame is drawn whole when the output's size or the
+// glow's weight changes and after Invalidate; while the glow is on, each
+// part reaches as far as a change of light spreads. On SDL's software renderer each part is drawn into a
+// target of its own size and copied in, so that it comes out exactly as
+// the same pixels of a whole frame; elsewhere the last frame is kept in a
+// target texture and parts are drawn into it under a clip.
 class SdlRenderer : public Renderer {
 public:
     struct Folders {
@@ -35,17 +47,21 @@ public:
 
     void Draw(Scene& scene) override;
 
-    // The next frame is drawn even if nothing changed (a resize, an expose).
-    void Invalidate() { lastSignature_.reset(); }
+    // The next frame is drawn whole, even if nothing changed (a resize, an expose).
+    void Invalidate() { valid_ = false; }
+    // Off: every frame that changes is drawn whole (as a check of the parts).
+    void SetPartialRedraw(bool on) { partial_ = on; }
+    // Output pixels drawn by the last frame presented.
+    long pixelsDrawnLast() const { return pixelsDrawnLast_; }
     // While the window cannot be seen (minimised, or the app in the
     // background on a phone, where drawing is not allowed) nothing is drawn.
-    void SetHidden(bool hidden) {
-        if (hidden != hidden_) Invalidate();
-        hidden_ = hidden;
-    }
+    // Hidden, the texts go and freed memory returns to the system.
+    void SetHidden(bool hidden);
     // The graphics device was lost (it happens on phones): every texture is
     // made again from its source.
     void ReloadTextures();
+    // A picture decoded elsewhere (the window's icon), drawn under `name`.
+    void AddPicture(const std::string& name, SDL_Surface& surface) { pictures_.Add(name, surface); }
     // Saves the next frame drawn as a PNG picture; the result is reported
     // by captured() once it is written.
     void CaptureNextFrame(std::filesystem::path file);
@@ -56,8 +72,21 @@ public:
     const Letterbox& letterbox() const { return letterbox_; }
 
 private:
-    std::uint64_t FrameSignature(std::uint64_t sceneSignature, float glow, float noticeOpacity) const;
-    void DrawFrame(SdlSceneDrawer& drawer, ScreenSize screen, float glow, float noticeOpacity);
+    SdlPainter FullPainter() const;
+    SDL_Rect AreaPixels() const;
+    // The output pixels being drawn, and the output pixel at the current
+    // target's top left.
+    struct Part {
+        SDL_Rect pixels{0, 0, 0, 0};
+        SDL_Point origin{0, 0};
+    };
+    // Everything over the bars, through `painter`: drawn, or measured;
+    // with `bloom`, the glow made for this frame is added to the part.
+    void DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, bool bloom,
+                    float noticeOpacity, const Part& part);
+    void DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom, float noticeOpacity);
+    void Present(const std::vector<SDL_Rect>& parts);
+    void ForgetTheOldSize();
     void DrawBanner(const SdlPainter& painter);
     void DrawNotice(const SdlPainter& painter, float opacity);
     void SaveCapture();
@@ -72,7 +101,15 @@ private:
     SdlText text_;
     SdlGlow glow_;
     Letterbox letterbox_;
-    std::optional<std::uint64_t> lastSignature_;
+    bool software_ = false;  // SDL's software renderer
+    bool partial_ = true;
+    bool valid_ = false;  // the output holds the last frame as recorded
+    std::vector<SdlDrawRecord::Item> lastItems_;
+    SDL_Point lastSize_{0, 0};
+    float lastGlow_ = 0;
+    long pixelsDrawnLast_ = 0;
+    SdlHandle<SDL_Texture> part_;   // software: the part being drawn
+    SdlHandle<SDL_Texture> frame_;  // elsewhere: the last frame, kept
     std::optional<std::filesystem::path> captureFile_;
     std::optional<bool> captured_;
     bool presentedLast_ = false;

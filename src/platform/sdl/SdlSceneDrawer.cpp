@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
-#include <string_view>
 
 #include "platform/media/ParticleEffect.h"
 #include "platform/media/SpriteRenderer.h"
@@ -69,27 +67,6 @@ Rgba Whitened(Rgba c) {
 // dim ones fall away, as a bloom's threshold would.
 Rgba Squared(Rgba c) { return {c.r * c.r, c.g * c.g, c.b * c.b, c.a}; }
 
-// FNV-1a over everything a frame shows; cheap and good enough to tell two
-// frames apart.
-class Hasher {
-public:
-    template <class T>
-    void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) Mix(b);
-    }
-    void Add(std::string_view text) {
-        Add(text.size());
-        for (char c : text) Mix(static_cast<unsigned char>(c));
-    }
-    std::uint64_t value() const { return hash_; }
-
-private:
-    void Mix(unsigned char b) { hash_ = (hash_ ^ b) * 0x100000001B3ull; }
-    std::uint64_t hash_ = 0xCBF29CE484222325ull;
-};
-
 }  // namespace
 
 SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text)
@@ -123,6 +100,7 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
         const bool control = glowSource_ && !at.inWorld;
         for (const auto& c : object.components()) {
             if (!c->enabled) continue;
+            painter.Begin(c.get());
             if (auto* sprite = HitTest::As<SpriteRenderer>(*c)) DrawSprite(painter, *sprite, at);
             else if (auto* image = HitTest::As<Image>(*c)) DrawImage(painter, *image, AsShown(object, *image), at);
             else if (auto* burst = HitTest::As<ParticleEffect>(*c)) DrawBurst(painter, *burst, at.rect);
@@ -132,46 +110,6 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
             else if (auto* bar = HitTest::As<Scrollbar>(*c)) DrawScrollbar(painter, *bar, at.rect);
         }
     });
-}
-
-std::uint64_t SdlSceneDrawer::Signature() const {
-    Hasher h;
-    space_.ForEachShown([&](GameObject& object, const HitTest::Placement& at) {
-        for (const auto& c : object.components()) {
-            if (!c->enabled) continue;
-            const Component* component = c.get();
-            if (auto* sprite = HitTest::As<SpriteRenderer>(*component)) {
-                if (!sprite->visible) continue;
-                h.Add(sprite->color);
-                h.Add(std::string_view(sprite->sprite.name));
-            } else if (auto* graphic = HitTest::As<Graphic>(*component)) {
-                if (!Drawn(*graphic)) continue;
-                h.Add(AsShown(object, *graphic));
-                if (auto* image = HitTest::As<Image>(*component)) h.Add(std::string_view(image->sprite));
-                if (auto* label = HitTest::As<TextLabel>(*component)) {
-                    h.Add(std::string_view(label->text));
-                    h.Add(label->fontSize);
-                    h.Add(label->align);
-                    h.Add(label->bold);
-                }
-            } else if (auto* slider = HitTest::As<Slider>(*component)) {
-                h.Add(slider->value());
-                h.Add(slider->minValue);
-                h.Add(slider->maxValue);
-            } else if (auto* bar = HitTest::As<Scrollbar>(*component)) {
-                h.Add(bar->value());
-            } else if (auto* burst = HitTest::As<ParticleEffect>(*component)) {
-                const double age = now_ - burst->startedAt();
-                if (!ParticleBurst::IsRunning(age, burst->duration)) continue;
-                h.Add(age);
-            } else {
-                continue;
-            }
-            h.Add(component);
-            h.Add(at.rect);
-        }
-    });
-    return h.value();
 }
 
 Rgba SdlSceneDrawer::Shine(Rgba color) const { return glowSource_ ? Squared(color) : color; }
@@ -211,7 +149,7 @@ void SdlSceneDrawer::DrawLabel(const SdlPainter& painter, const TextLabel& label
     // over its cell; an interface label wraps within its rectangle.
     const int wrap = at.inWorld ? 0 : std::max(static_cast<int>(std::floor(at.rect.width * scale)), 1);
     const SdlText::Block block = text_->Get(label.text, pixelSize, label.bold, label.align, wrap);
-    painter.Text(block.texture, block.width, block.height, at.rect, label.align, Shine(shown));
+    painter.Text(block, at.rect, label.align, Shine(shown));
 }
 
 void SdlSceneDrawer::Bar(const SdlPainter& painter, const ScreenRect& rect, Rgba color) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 
 #include "platform/HitTest.h"
@@ -19,9 +18,9 @@ class SpriteRenderer;
 class TextLabel;
 
 // Draws one screen's drawables in tree order through a painter: sprites,
-// images and panels, labels, sliders, scrollbars and particle bursts. It
-// also sums up everything it would draw in a signature, so that a frame
-// that would look like the last one need not be drawn at all.
+// images and panels, labels, sliders, scrollbars and particle bursts. Drawn
+// through a measuring painter, each component's calls make one item of the
+// painter's record.
 class SdlSceneDrawer {
 public:
     SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text);
@@ -32,7 +31,6 @@ public:
     // so they hide the world's light beneath them, and interface text and
     // controls stay out of it, so they stay crisp.
     void DrawGlowSource(const SdlPainter& painter);
-    std::uint64_t Signature() const;
 
 private:
     void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const HitTest::Placement& at);

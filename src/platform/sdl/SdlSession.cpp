@@ -6,9 +6,20 @@
 
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace lumora {
 
 SdlSession::SdlSession() {
+#ifdef __GLIBC__
+    // Surfaces and textures come and go with every resize. A fixed threshold
+    // keeps each big one in memory of its own, returned the moment it is
+    // freed; glibc would otherwise raise the threshold after the first such
+    // free and let later ones fragment the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // Taps and clicks both arrive as mouse events; finger events would
     // deliver every touch twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");

@@ -47,6 +47,13 @@ TTF_Font* SdlText::Font(int pixelSize, bool bold) {
     return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 
+void SdlText::DropAll() {
+    index_.clear();
+    texts_.clear();
+    pixels_ = 0;
+    fonts_.clear();
+}
+
 SdlText::Block SdlText::Get(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth) {
     if (text.empty()) return {};
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
@@ -83,7 +90,7 @@ SdlText::Block SdlText::Render(const std::string& text, int pixelSize, bool bold
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {texture.get(), surface->w, surface->h};
+    return {texture.get(), surface->w, surface->h, rendered_};
 }
 
 }  // namespace lumora

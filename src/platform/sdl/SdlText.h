@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -21,14 +22,18 @@ class Log;
 class SdlText {
 public:
     static constexpr std::size_t kMaxTexts = 256;
-    // Texture memory for texts, in pixels (4 bytes each): 32 MB.
-    static constexpr std::size_t kMaxPixels = 8 << 20;
+    // Texture memory for texts, in pixels (4 bytes each): 8 MB, several
+    // times what the busiest screen shows at once.
+    static constexpr std::size_t kMaxPixels = 2 << 20;
     static constexpr std::size_t kMaxFonts = 24;
 
     struct Block {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // Unique to each text rasterised: a texture's address may be reused
+        // by a later text once an old one is dropped.
+        std::uint64_t serial = 0;
     };
 
     SdlText(SDL_Renderer* renderer, std::filesystem::path fontsFolder, Log& log);
@@ -36,6 +41,8 @@ public:
     // `wrapWidth` 0 breaks lines only at line breaks.
     Block Get(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth);
     std::size_t cachedTexts() const { return texts_.size(); }
+    // Every text and font dropped: after a resize none of them fits again.
+    void DropAll();
     // How many texts were rasterised so far: a text found in the cache is not.
     std::size_t rendered() const { return rendered_; }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <SDL_image.h>
 
 namespace lumora {
 
@@ -28,11 +27,52 @@ SDL_Point DefaultSize() {
     return {width, height};
 }
 
-void SetIcon(SDL_Window* window, const std::filesystem::path& icon) {
-    if (icon.empty() || !std::filesystem::exists(icon)) return;
-    if (SdlHandle<SDL_Surface> picture(IMG_Load(icon.string().c_str())); picture) {
-        SDL_SetWindowIcon(window, picture.get());
+Uint32 WindowFlags(bool opengl) {
+#ifdef __ANDROID__
+    // A phone gives the game its whole screen.
+    Uint32 flags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+#if defined(__linux__) && !defined(__ANDROID__)
+    // The OpenGL renderer needs an OpenGL window; asking for it at once
+    // spares SDL making the window a second time.
+    if (opengl) flags |= SDL_WINDOW_OPENGL;
+#else
+    (void)opengl;
+#endif
+    return flags;
+}
+
+// The name of the OpenGL renderer the current context runs on.
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+SdlHandle<SDL_Renderer> HardwareRenderer(SDL_Window* window, bool vsync, RendererChoice& choice) {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SdlHandle<SDL_Renderer> renderer(SDL_CreateRenderer(window, -1, flags));
+    if (!renderer) {
+        choice = {false, std::string("software: no accelerated renderer (") + SDL_GetError() + ")"};
+        return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    if (info.name && std::string(info.name).starts_with("opengl")) {
+        // A device node was found, yet the driver may still rasterise in
+        // software: then the software renderer is the lighter of the two.
+        const std::string name = GlRendererName();
+        if (IsSoftwareRasteriser(name)) {
+            choice = {false, "software: OpenGL runs on " + name};
+            return nullptr;
+        }
+        choice.reason = "OpenGL on " + name;
+    }
+    return renderer;
 }
 
 }  // namespace
@@ -40,37 +80,34 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& icon) {
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
     const SDL_Point size = options.width > 0 && options.height > 0 ? SDL_Point{options.width, options.height}
                                                                     : DefaultSize();
-#ifdef __ANDROID__
-    // A phone gives the game its whole screen.
-    const Uint32 flags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_ALLOW_HIGHDPI;
-#else
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-#endif
-    SdlHandle<SDL_Window> window(
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    RendererChoice choice = ChooseRenderer(options.software);
+    // The software renderer's window surface goes straight to the display,
+    // not through an OpenGL texture (SDL's default on X11).
+    if (!choice.hardware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SdlHandle<SDL_Window> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                                  SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                                  WindowFlags(choice.hardware)));
     if (!window) {
         error = SDL_GetError();
         return nullptr;
     }
-    SetIcon(window.get(), options.icon);
-    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (options.icon) SDL_SetWindowIcon(window.get(), options.icon);
     SdlHandle<SDL_Renderer> renderer;
-    if (!options.software) {
-        const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync;
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, accelerated));
-    }
+    if (choice.hardware) renderer = HardwareRenderer(window.get(), options.vsync, choice);
     if (!renderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
     }
     if (!renderer) {
         error = SDL_GetError();
         return nullptr;
     }
-    return std::make_unique<SdlWindow>(std::move(window), std::move(renderer), options.vsync);
+    return std::make_unique<SdlWindow>(std::move(window), std::move(renderer), options.vsync, std::move(choice));
 }
 
-SdlWindow::SdlWindow(SdlHandle<SDL_Window> window, SdlHandle<SDL_Renderer> renderer, bool vsync)
-    : window_(std::move(window)), renderer_(std::move(renderer)), vsync_(vsync) {}
+SdlWindow::SdlWindow(SdlHandle<SDL_Window> window, SdlHandle<SDL_Renderer> renderer, bool vsync,
+                     RendererChoice choice)
+    : window_(std::move(window)), renderer_(std::move(renderer)), vsync_(vsync), choice_(std::move(choice)) {}
 
 void SdlWindow::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

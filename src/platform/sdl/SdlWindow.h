@@ -6,11 +6,15 @@
 
 #include "platform/Types.h"
 #include "platform/sdl/SdlHandle.h"
+#include "platform/sdl/SdlRendererChoice.h"
 
 namespace lumora {
 
 // The game's window and its SDL renderer: resizable, portrait by default
 // and sized to fit the desktop, drawn at the display's real pixel density.
+// The window is made once, already fit for the renderer chosen (SDL would
+// otherwise make it again for OpenGL), and the software renderer draws
+// into the window's own surface, never through an OpenGL framebuffer.
 // F11 and Alt+Enter switch full screen (the loop calls ToggleFullscreen).
 class SdlWindow {
 public:
@@ -19,18 +23,20 @@ public:
         int width = 0;  // 0: fit the desktop's usable height at 9:16
         int height = 0;
         bool vsync = true;
-        bool software = false;  // the software renderer, as in tests
-        std::filesystem::path icon;
+        bool software = false;  // the software renderer, whatever the machine
+        SDL_Surface* icon = nullptr;  // the caller's, decoded once
     };
 
     // The window, or null with `error` set when none can be opened.
     static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);
 
-    SdlWindow(SdlHandle<SDL_Window> window, SdlHandle<SDL_Renderer> renderer, bool vsync);
+    SdlWindow(SdlHandle<SDL_Window> window, SdlHandle<SDL_Renderer> renderer, bool vsync, RendererChoice choice);
 
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     Uint32 id() const { return SDL_GetWindowID(window_.get()); }
+    // The renderer chosen and why, as --stats prints it.
+    const RendererChoice& rendererChoice() const { return choice_; }
 
     void ToggleFullscreen();
     bool vsync() const { return vsync_; }
@@ -44,6 +50,7 @@ private:
     SdlHandle<SDL_Window> window_;
     SdlHandle<SDL_Renderer> renderer_;
     bool vsync_;
+    RendererChoice choice_;
 };
 
 }  // namespace lumora

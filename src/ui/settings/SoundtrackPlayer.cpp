@@ -14,6 +14,11 @@ void SoundtrackPlayer::OnFirstEnable() {
     if (audioPlayer) audioPlayer->SetVolume(engine().prefs().GetFloat(keys::volumeMusic));
 }
 
+double SoundtrackPlayer::NextDueTime() const {
+    const bool choosing = Global.isMusic && audioPlayer && !audioPlayer->IsPlaying() && !soundtracks.empty();
+    return choosing ? engine().time() : kNeverDue;
+}
+
 void SoundtrackPlayer::OnFixedStep() {
     if (!Global.isMusic || !audioPlayer || audioPlayer->IsPlaying() || soundtracks.empty()) return;
     const auto pick = static_cast<std::size_t>(engine().random().Range(static_cast<int>(soundtracks.size())));

@@ -18,6 +18,8 @@ public:
     void OnCreate() override;
     void OnFirstEnable() override;
     void OnFixedStep() override;
+    // A track to choose now; while one plays, its end wakes the loop.
+    double NextDueTime() const override;
 };
 
 }  // namespace lumora

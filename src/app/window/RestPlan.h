@@ -1,0 +1,17 @@
+#pragma once
+
+namespace lumora {
+
+// How long the window loop may wait for input after a frame, so that a
+// screen where nothing moves costs no frames at all. It rests only after a
+// frame that drew nothing, and only when the next due time (Engine's
+// NextDueTime and the loop's own) is more than two frames away. The rest
+// begins once the frame has been paced and ends one frame period before
+// the due time: the frame run on waking then lands on the due time, as a
+// frame of the unbroken loop would. No rest is longer than kLongestRest,
+// so a signal's flag or a lost wake-up is seen soon even when nothing but
+// input is due.
+inline constexpr double kLongestRest = 0.5;
+double RestSeconds(double now, double nextDue, double framePeriod, bool drewLastFrame);
+
+}  // namespace lumora

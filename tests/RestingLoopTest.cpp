@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+#include "Player.h"
+#include "TestWorld.h"
+#include "app/window/RestPlan.h"
+#include "game/state/Global.h"
+#include "game/state/PrefKeys.h"
+#include "game/tile/Tile.h"
+
+namespace lumora {
+namespace {
+
+using testing::Program;
+using testing::TempDir;
+
+constexpr double kPeriod = 1.0 / 30;
+
+// A stepped clock: frames of 1/30 s, as the window loop runs them. A loop
+// that rests where it may covers the rest and the frame after it in one
+// step, as the window's frame on waking does. Headless frames draw
+// nothing, so the loop rests wherever the due times let it.
+struct SteppedLoop {
+    Program& run;
+    bool rests;
+    int frames = 0;
+
+    // The engine time of the first frame after which `done` holds.
+    double Until(const std::function<bool()>& done, double limit = 30) {
+        while (run.engine.time() < limit) {
+            double dt = kPeriod;
+            if (rests) dt += RestSeconds(run.engine.time(), run.engine.NextDueTime(), kPeriod, false);
+            run.engine.RunFrame(dt);
+            ++frames;
+            if (done()) return run.engine.time();
+        }
+        return -1;
+    }
+};
+
+bool HintShown() {
+    return Global.tileForPossibleMove1 && Global.tileForPossibleMove1->isHintTile;
+}
+
+TEST(RestingLoop, RestsUntilTheNextDueTimeOnlyAfterAFrameThatDrewNothing) {
+    struct Case {
+        double now, due;
+        bool drew;
+        double rest;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case c : {Case{1, 1.4, false, 0.4 - kPeriod}, Case{1, 1.4, true, 0}, Case{1, 1 + 2 * kPeriod, false, 0},
+                         Case{1, 1, false, 0}, Case{1, 3, false, kLongestRest}, Case{1, inf, false, kLongestRest}}) {
+        EXPECT_DOUBLE_EQ(RestSeconds(c.now, c.due, kPeriod, c.drew), c.rest) << c.now << " " << c.due;
+    }
+}
+
+// The loading delay, the hint and the start of the music each come on the
+// same frame whether the loop rests between them or runs every frame.
+TEST(RestingLoop, EveryTimerRunsOutOnTheSameFrameAsWithoutRests) {
+    double loaded[2] = {};
+    double hinted[2] = {};
+    int frames[2] = {};
+    for (const bool rests : {false, true}) {
+        TempDir dir;
+        {
+            Log log;
+            PrefStore prefs(dir.path / "prefs.store", log);
+            prefs.SetInt(keys::isAcceptedPrivacyPolicy, 1);
+            prefs.Flush();
+        }
+        Program run(dir.path / "prefs.store");
+        SteppedLoop loop{run, rests};
+        loaded[rests] = loop.Until([&] { return run.scene().name() == "GameScene"; });
+        loop.Until([&] { return run.engine.time() > 3; });
+        run.PlayNewGame(1);
+        const double started = run.engine.time();
+        hinted[rests] = loop.Until([] { return HintShown(); }) - started;
+        frames[rests] = loop.frames;
+    }
+    EXPECT_NEAR(loaded[0], 1.5 + kPeriod, kPeriod);  // the screen swaps in on the frame after its load
+    EXPECT_NEAR(loaded[1], loaded[0], kPeriod * 1.01);
+    EXPECT_NEAR(hinted[0], 7, 2 * kPeriod);
+    EXPECT_NEAR(hinted[1], hinted[0], kPeriod * 1.01);
+    EXPECT_LT(frames[1] * 5, frames[0]) << "resting, the loop ran far fewer frames";
+}
+
+}  // namespace
+}  // namespace lumora
