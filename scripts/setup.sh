@@ -25,7 +25,13 @@ packages=(
   # scripts/package.sh and package-check.sh: the Debian package, its manual
   # page and the checks of its desktop entry, AppStream file and policy
   build-essential dpkg-dev debhelper help2man desktop-file-utils appstream lintian
+  # scripts/web.sh: the browser build (emscripten, the SDL stack from Debian's
+  # sources, the fonts cut down), its music encoder and the browser it is tested in
+  emscripten dpkg-dev fonttools vorbis-tools chromium
 )
+# The browser test's puppeteer-core comes from npm: Debian's, unless a node
+# that brings its own is installed.
+if ! command -v npm >/dev/null; then packages+=(npm); fi
 
 missing=()
 for pkg in "${packages[@]}"; do

@@ -21,3 +21,9 @@ if [ "${LUMORA_PACKAGE_IN_TESTS:-1}" != "0" ]; then
   bash "$root/scripts/package.sh"
   bash "$root/scripts/package-check.sh"
 fi
+
+# The browser build and its test in a real headless Chromium, as a phone and
+# as a desktop; LUMORA_WEB_IN_TESTS=0 leaves it out.
+if [ "${LUMORA_WEB_IN_TESTS:-1}" != "0" ]; then
+  bash "$root/scripts/web.sh" --test
+fi

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 
 #include "platform/Log.h"
 #include "platform/SmallFile.h"
+#include "platform/StdCompat.h"
 #include "platform/StoreLock.h"
 #include "platform/text/ParseNumber.h"
 #include "platform/text/QuotedText.h"
@@ -242,7 +242,7 @@ std::string PrefStore::Format(const std::vector<Entry>& entries) {
             AppendKey(out, e.key);
             char buffer[32];
             // The shortest text that reads back as exactly the same float.
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, *f);
+            const auto result = ToChars(buffer, buffer + sizeof buffer, *f);
             out += ' ';
             out.append(buffer, result.ptr);
         } else {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "platform/StdCompat.h"
 
 namespace lumora {
 
@@ -17,14 +18,14 @@ public:
         double waitSeconds = 0;
 
         TimedRoutine get_return_object() {
-            return TimedRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return TimedRoutine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     TimedRoutine(TimedRoutine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     TimedRoutine& operator=(TimedRoutine&& other) noexcept {

@@ -41,7 +41,8 @@ void BuildSwitchRow(GameObject& panel, Canvas& c, Canvas_Options& options, const
     for (auto [name, x, field] : {std::tuple{"On", 142.0f, row.on}, std::tuple{"Off", 418.0f, row.off}}) {
         // The state in force sits on a lit half of the switch: the half is
         // drawn under its label and fades with it, as a button's plate does.
-        GameObject& half = Box(onOff, name, [x](GameObject& o) { UiRect::Box(o, {0, 0}, {268, 84}, {x, 50}); });
+        const float centre = x;  // a lambda cannot capture a structured binding everywhere yet
+        GameObject& half = Box(onOff, name, [centre](GameObject& o) { UiRect::Box(o, {0, 0}, {268, 84}, {centre, 50}); });
         auto& lit = half.AddComponent<Image>();
         lit.color = kSwitchLit;
         lit.touchable = false;

@@ -1,14 +1,17 @@
 #include "app/driver/DriverQueries.h"
 
+#include "app/driver/DriverEvents.h"
 #include "app/driver/Json.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/HitTest.h"
+#include "platform/KeyNavigator.h"
 #include "platform/PrefStore.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/GlowVolume.h"
+#include "platform/text/QuotedText.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
@@ -237,6 +240,26 @@ std::string Audio(Engine& engine) {
     glowState.Raw("global", json::Bool(glow && glow->isGlobal)).Raw("weight", json::Number(glow ? glow->weight : 0.0f));
     o.Raw("glow", glowState.Close());
     return o.Raw("frameRate", json::Number(engine.application().TargetFrameRate())).Close();
+}
+
+std::optional<Answer> Ask(Engine& engine, const KeyNavigator& keys, const std::vector<std::string>& w,
+                          DriverEvents& events) {
+    const std::string& c = w.at(0);
+    auto named = [&](auto find, const char* what) -> Answer {
+        if (w.size() != 2) return {{}, c + " needs one " + what};
+        const std::optional<std::string> answer = find(engine, w[1]);
+        if (!answer) return {{}, "no " + std::string(what) + " named " + Excerpt(w[1])};
+        return {*answer, {}};
+    };
+    if (c == "state" && w.size() == 1) return Answer{State(engine, keys.focus()), {}};
+    if (c == "board" && w.size() == 1) return Answer{Board(engine, keys.cursor()), {}};
+    if (c == "label") return named(Label, "label");
+    if (c == "shown") return named(Shown, "object");
+    if (c == "slider") return named(SliderState, "slider binding");
+    if (c == "prefs" && w.size() == 1) return Answer{Prefs(engine), {}};
+    if (c == "audio" && w.size() == 1) return Answer{Audio(engine), {}};
+    if (c == "events" && w.size() == 1) return Answer{events.Take(engine.HasQuit()), {}};
+    return std::nullopt;
 }
 
 Button* FindButton(Engine& engine, const std::string& binding) {

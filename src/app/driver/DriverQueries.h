@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -10,6 +11,8 @@ namespace lumora {
 class Engine;
 class Button;
 class Slider;
+class DriverEvents;
+class KeyNavigator;
 
 // The answers of the driver's queries, one JSON object each, and the
 // look-ups by name that the commands share.
@@ -24,6 +27,18 @@ std::optional<std::string> Shown(Engine& engine, const std::string& name);
 std::optional<std::string> SliderState(Engine& engine, const std::string& binding);
 std::string Prefs(Engine& engine);
 std::string Audio(Engine& engine);
+
+// A query line's answer: its JSON, or why it cannot be answered (a word
+// missing, a name that names nothing).
+struct Answer {
+    std::string json;
+    std::string error;
+};
+// The answer of the query `words` (state, board, label NAME, shown NAME,
+// slider BINDING, prefs, audio, events), or nothing if they are no query;
+// `keys` shows where the key focus and cursor are.
+std::optional<Answer> Ask(Engine& engine, const KeyNavigator& keys, const std::vector<std::string>& words,
+                          DriverEvents& events);
 
 Button* FindButton(Engine& engine, const std::string& binding);
 Slider* FindSlider(Engine& engine, const std::string& binding);

@@ -37,15 +37,6 @@ bool Parse(const std::string& text, Number& value) {
     return read.has_value();
 }
 
-// "click_2" sounds as "click", "track_1" as "track:1".
-std::string SoundName(const std::string& clip) {
-    if (clip.starts_with("click")) return "click";
-    if (clip.starts_with("crush")) return "crush";
-    if (clip == "life_wasted") return "lifeWasted";
-    if (clip.starts_with("track_")) return "track:" + clip.substr(6);
-    return clip;
-}
-
 // The names `key` and `pad` take, and what each asks of the game.
 const std::map<std::string, Key> kKeys{
     {"Up", Key::Up},         {"Down", Key::Down},     {"Left", Key::Left}, {"Right", Key::Right},
@@ -55,12 +46,6 @@ const std::map<std::string, Key> kPadButtons{
     {"up", Key::Up},   {"down", Key::Down}, {"left", Key::Left},    {"right", Key::Right},
     {"a", Key::Select}, {"b", Key::Back},   {"start", Key::Pause},
 };
-
-std::string List(const std::vector<std::string>& items) {
-    json::Array a;
-    for (const auto& item : items) a.Str(item);
-    return a.Close();
-}
 
 }  // namespace
 
@@ -105,33 +90,11 @@ void HeadlessDriver::Execute(const std::string& line) {
 }
 
 bool HeadlessDriver::Query(const Words& w) {
-    Engine& engine = run_->engine();
-    const std::string& c = w[0];
-    auto named = [&](const std::optional<std::string>& answer, const char* what) {
-        if (w.size() != 2) return Fail(c + " needs one " + what);
-        if (!answer) return Fail("no " + std::string(what) + " named " + Excerpt(w[1]));
-        Answer(*answer);
-    };
-    if (c == "state" && w.size() == 1) {
-        Answer(driver::State(engine, input_.keys().focus()));
-    } else if (c == "board" && w.size() == 1) {
-        Answer(driver::Board(engine, input_.keys().cursor()));
-    } else if (c == "label") {
-        named(w.size() == 2 ? driver::Label(engine, w[1]) : std::nullopt, "label");
-    } else if (c == "shown") {
-        named(w.size() == 2 ? driver::Shown(engine, w[1]) : std::nullopt, "object");
-    } else if (c == "slider") {
-        named(w.size() == 2 ? driver::SliderState(engine, w[1]) : std::nullopt, "slider binding");
-    } else if (c == "prefs" && w.size() == 1) {
-        Answer(driver::Prefs(engine));
-    } else if (c == "audio" && w.size() == 1) {
-        Answer(driver::Audio(engine));
-    } else if (c == "events" && w.size() == 1) {
-        Collect();
-        Answer(Events());
-    } else {
-        return false;
-    }
+    Collect();
+    const std::optional<driver::Answer> answer = driver::Ask(run_->engine(), input_.keys(), w, events_);
+    if (!answer) return false;
+    if (answer->error.empty()) Answer(answer->json);
+    else Fail(answer->error);
     return true;
 }
 
@@ -320,40 +283,23 @@ void HeadlessDriver::Restart() {
 
 void HeadlessDriver::Collect() {
     HeadlessPlatform& p = run_->platform();
-    for (; soundsSeen_ < p.audio.played.size(); ++soundsSeen_) sounds_.push_back(SoundName(p.audio.played[soundsSeen_]));
-    for (auto& line : p.log.TakeNew()) log_.push_back(std::move(line));
-    for (; openedSeen_ < p.application.opened.size(); ++openedSeen_) opened_.push_back(p.application.opened[openedSeen_]);
-    for (; sharedSeen_ < p.shared.size(); ++sharedSeen_) shared_.push_back(p.shared[sharedSeen_]);
+    for (; soundsSeen_ < p.audio.played.size(); ++soundsSeen_) events_.Sound(p.audio.played[soundsSeen_]);
+    for (auto& line : p.log.TakeNew()) events_.Log(std::move(line));
+    for (; openedSeen_ < p.application.opened.size(); ++openedSeen_) events_.Opened(p.application.opened[openedSeen_]);
+    for (; sharedSeen_ < p.shared.size(); ++sharedSeen_) events_.Shared(p.shared[sharedSeen_]);
     const auto& loaded = run_->engine().loadedScenes();
-    for (; scenesSeen_ < loaded.size(); ++scenesSeen_) scenes_.push_back(loaded[scenesSeen_]);
-    quit_ = quit_ || run_->engine().HasQuit();
+    for (; scenesSeen_ < loaded.size(); ++scenesSeen_) events_.Scene(loaded[scenesSeen_]);
+    if (run_->engine().HasQuit()) events_.Quit();
     if (!bannerSeen_ && p.ads.loaded) {
         bannerSeen_ = true;
-        banner_ = json::Object()
-                      .Str("initializedWith", p.ads.initializedWith)
-                      .Str("adUnit", p.ads.bannerAdUnit)
-                      .Str("size", "fullWidth")
-                      .Str("position", p.ads.bannerAtBottom ? "bottom" : "other")
-                      .Raw("loaded", json::Bool(true))
-                      .Close();
+        events_.Banner(json::Object()
+                           .Str("initializedWith", p.ads.initializedWith)
+                           .Str("adUnit", p.ads.bannerAdUnit)
+                           .Str("size", "fullWidth")
+                           .Str("position", p.ads.bannerAtBottom ? "bottom" : "other")
+                           .Raw("loaded", json::Bool(true))
+                           .Close());
     }
-}
-
-std::string HeadlessDriver::Events() {
-    json::Object o;
-    o.Raw("sounds", List(sounds_)).Raw("log", List(log_)).Raw("opened", List(opened_));
-    o.Raw("shared", List(shared_)).Raw("scenes", List(scenes_)).Raw("quit", json::Bool(quit_));
-    o.Raw("banner", banner_.empty() ? "null" : banner_);
-    const std::string answer = o.Close();
-    sounds_.clear();
-    log_.clear();
-    opened_.clear();
-    shared_.clear();
-    scenes_.clear();
-    banner_.clear();
-    // A quit stays reported until the run restarts.
-    quit_ = run_->engine().HasQuit();
-    return answer;
 }
 
 }  // namespace lumora

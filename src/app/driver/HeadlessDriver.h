@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/driver/DriverEvents.h"
 #include "app/driver/HeadlessRun.h"
 #include "platform/PlayerInput.h"
 
@@ -51,7 +52,6 @@ private:
     void SetPref(const Words& words);
     void Restart();
     void Collect();
-    std::string Events();
     void Answer(const std::string& json);
     void Fail(const std::string& message);
     bool Acting() const;
@@ -64,10 +64,7 @@ private:
     int restarts_ = 0;
     int lineNumber_ = 0;
 
-    // Events gathered since the last `events`.
-    std::vector<std::string> sounds_, log_, opened_, shared_, scenes_;
-    bool quit_ = false;
-    std::string banner_;
+    DriverEvents events_;
     std::size_t soundsSeen_ = 0, openedSeen_ = 0, sharedSeen_ = 0, scenesSeen_ = 0;
     bool bannerSeen_ = false;
 };

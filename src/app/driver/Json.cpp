@@ -1,8 +1,8 @@
 #include "app/driver/Json.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "platform/StdCompat.h"
 #include "platform/text/QuotedText.h"
 
 namespace lumora::json {
@@ -14,7 +14,7 @@ template <class T>
 std::string Shortest(T value) {
     if (!std::isfinite(value)) return "null";
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = ToChars(buffer, buffer + sizeof buffer, value);
     std::string text(buffer, result.ptr);
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
     return text;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <charconv>
 #include <optional>
 #include <string_view>
+
+#include "platform/StdCompat.h"
 
 namespace lumora {
 
@@ -14,7 +15,7 @@ template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const auto [stop, error] = FromChars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
     return value;
 }

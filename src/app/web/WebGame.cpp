@@ -1,0 +1,211 @@
+#include "app/web/WebGame.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "app/driver/DriverQueries.h"
+#include "app/driver/Json.h"
+#include "app/web/WebPlatform.h"
+#include "game/state/Global.h"
+#include "game/tile/Tile.h"
+#include "platform/Engine.h"
+#include "platform/HitTest.h"
+#include "platform/Letterbox.h"
+#include "platform/Scene.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace lumora {
+
+namespace {
+
+// A stalled tab (a debugger, a slow phone) must not throw the game a huge step.
+constexpr double kMaxFrameTime = 0.1;
+// An animation frame this close to a game frame's deadline runs it: the
+// browser's frames jitter by a millisecond or two around their period.
+constexpr double kDeadlineSlack = 0.004;
+
+double Now() { return emscripten_get_now() / 1000.0; }
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::string Error(const std::string& message) { return json::Object().Str("error", message).Close(); }
+
+}  // namespace
+
+WebGame::WebGame(Engine& engine, SdlWindow& window, WebPlatform& platform)
+    : engine_(engine), window_(window), platform_(platform),
+      sdlInput_(input_, [this](int x, int y) { return ToReference(x, y); }) {}
+
+void WebGame::Step() {
+    if (finished_) return;
+    const double now = Now();
+    const int target = platform_.application.TargetFrameRate();
+    if (target > 0 && lastFrame_ >= 0 && now < dueAt_ - kDeadlineSlack) return;
+    if (target > 0) {
+        const double period = 1.0 / target;
+        // A loop that fell far behind starts afresh rather than racing.
+        dueAt_ = now > dueAt_ + period ? now + period : dueAt_ + period;
+    }
+    RunFrame(now);
+}
+
+void WebGame::RunFrame(double now) {
+    HandleEvents();
+    const double dt = lastFrame_ < 0 ? 0 : std::min(now - lastFrame_, kMaxFrameTime);
+    lastFrame_ = now;
+    const double before = emscripten_get_now();
+    engine_.RunFrame(dt, input_.Take());
+    if (Scene* scene = engine_.currentScene()) input_.Follow(*scene, engine_.screen());
+    const double work = emscripten_get_now() - before;
+    ++stats_.frames;
+    stats_.workMs += work;
+    if (firstFrameRun_) stats_.longestMs = std::max(stats_.longestMs, work);
+    firstFrameRun_ = true;
+    if (firstPresentedAt_ < 0 && platform_.renderer.framesPresented() > 0) firstPresentedAt_ = emscripten_get_now();
+    platform_.store.AfterFrame();
+    Collect();
+    if (engine_.HasQuit()) Finish();
+}
+
+void WebGame::Finish() {
+    finished_ = true;
+    emscripten_cancel_main_loop();
+    WebStore::Commit();
+    // A tab is not closed by its page: once the store is safe the page goes
+    // back to the one before, or starts the game again.
+    EM_ASM({ Module.lumoraQuit(); });
+}
+
+void WebGame::SetHidden(bool hidden) {
+    if (hidden == hidden_ || finished_) return;
+    hidden_ = hidden;
+    platform_.renderer.SetHidden(hidden);
+    if (hidden) input_.PointerCancel();
+    // The game records the best score and flushes the store on pausing.
+    engine_.AppPause(hidden);
+    platform_.store.AfterFrame();
+    Collect();
+}
+
+void WebGame::SharedToClipboard(bool copied) {
+    platform_.SharedToClipboard(copied);
+    Collect();
+}
+
+void WebGame::HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            // A resized or re-shown canvas needs the frame drawn again, changed or not.
+            case SDL_WINDOWEVENT:
+            case SDL_RENDER_TARGETS_RESET: platform_.renderer.Invalidate(); break;
+            case SDL_RENDER_DEVICE_RESET: platform_.renderer.ReloadTextures(); break;
+            default: sdlInput_.Handle(event, engine_.currentScene(), engine_.screen()); break;
+        }
+    }
+}
+
+Vec2 WebGame::ToReference(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(window_.renderer(), &width, &height);
+    return Letterbox(engine_.screen(), width, height).ToReference(window_.ToOutputPixels(x, y));
+}
+
+void WebGame::Collect() {
+    WebPlatform& p = platform_;
+    for (; soundsSeen_ < p.audio.played().size(); ++soundsSeen_) events_.Sound(p.audio.played()[soundsSeen_]);
+    for (auto& line : p.log.TakeNew()) events_.Log(std::move(line));
+    const auto& opened = p.application.opened();
+    for (; openedSeen_ < opened.size(); ++openedSeen_) events_.Opened(opened[openedSeen_]);
+    for (; sharedSeen_ < p.shared.size(); ++sharedSeen_) events_.Shared(p.shared[sharedSeen_]);
+    const auto& loaded = engine_.loadedScenes();
+    for (; scenesSeen_ < loaded.size(); ++scenesSeen_) events_.Scene(loaded[scenesSeen_]);
+    if (engine_.HasQuit()) events_.Quit();
+    if (!bannerSeen_ && p.ads.bannerShown()) {
+        bannerSeen_ = true;
+        events_.Banner(json::Object()
+                           .Str("initializedWith", p.ads.identifier())
+                           .Str("adUnit", p.ads.adUnit())
+                           .Str("size", "fullWidth")
+                           .Str("position", "bottom")
+                           .Raw("loaded", json::Bool(true))
+                           .Close());
+    }
+}
+
+std::string WebGame::Query(const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return Error("an empty query");
+    Collect();
+    const std::optional<driver::Answer> answer = driver::Ask(engine_, input_.keys(), words, events_);
+    if (!answer) return Error("not a query: " + line);
+    return answer->error.empty() ? answer->json : Error(answer->error);
+}
+
+std::optional<ScreenRect> WebGame::PlaceOf(const GameObject& object) const {
+    Scene* scene = engine_.currentScene();
+    if (!scene) return std::nullopt;
+    std::optional<ScreenRect> found;
+    HitTest(*scene, engine_.screen()).ForEachShown([&](GameObject& shown, const HitTest::Placement& placement) {
+        if (&shown != &object) return;
+        const ScreenRect& r = placement.rect;
+        const ScreenRect& c = placement.clip;
+        const float left = std::max(r.x, c.x);
+        const float top = std::max(r.y, c.y);
+        const float right = std::min(r.x + r.width, c.x + c.width);
+        const float bottom = std::min(r.y + r.height, c.y + c.height);
+        if (right > left && bottom > top) found = ScreenRect{left, top, right - left, bottom - top};
+    });
+    return found;
+}
+
+std::string WebGame::Rect(const std::string& target) {
+    const std::vector<std::string> words = Words(target);
+    const GameObject* object = nullptr;
+    int x = 0;
+    int y = 0;
+    if (words.size() == 3 && words[0] == "cell" && std::istringstream(words[1]) >> x && std::istringstream(words[2]) >> y) {
+        if (Global.tileArray.Contains(x, y) && Global.tileArray(x, y) && Global.tileArray(x, y)->imageTileButton) {
+            object = &Global.tileArray(x, y)->imageTileButton->gameObject();
+        }
+    } else if (words.size() == 1) {
+        if (Button* button = driver::FindButton(engine_, words[0])) object = &button->gameObject();
+        else if (Slider* slider = driver::FindSlider(engine_, words[0])) object = &slider->gameObject();
+    }
+    const std::optional<ScreenRect> placed = object ? PlaceOf(*object) : std::nullopt;
+    if (!placed) return "null";
+    const ScreenRect r = platform_.renderer.letterbox().ToOutput(*placed);
+    return json::Array()
+        .Raw(json::Number(r.x))
+        .Raw(json::Number(r.y))
+        .Raw(json::Number(r.width))
+        .Raw(json::Number(r.height))
+        .Close();
+}
+
+std::string WebGame::Stats() {
+    const double frames = static_cast<double>(std::max<std::uint64_t>(stats_.frames, 1));
+    return json::Object()
+        .Raw("frame", json::Number(static_cast<double>(engine_.frameCount())))
+        .Raw("frames", json::Number(static_cast<int>(stats_.frames)))
+        .Raw("workMs", json::Number(stats_.workMs / frames))
+        .Raw("longestMs", json::Number(stats_.longestMs))
+        .Raw("firstPresentedMs", json::Number(firstPresentedAt_))
+        .Raw("presented", json::Number(static_cast<int>(platform_.renderer.framesPresented())))
+        .Raw("atRest", json::Bool(driver::AtRest(engine_)))
+        .Close();
+}
+
+}  // namespace lumora

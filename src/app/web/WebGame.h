@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "app/driver/DriverEvents.h"
+#include "platform/PlayerInput.h"
+#include "platform/Types.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/widgets/UiRect.h"
+
+namespace lumora {
+
+class Engine;
+class GameObject;
+class SdlWindow;
+struct WebPlatform;
+
+// The game in a browser tab. The browser calls Step once per animation
+// frame; a game frame runs when the game's frame-rate target says one is
+// due, so the browser has its turn between frames. A hidden tab gets no
+// animation frames, so the page reports hiding and showing (SetHidden),
+// which pauses the game and commits the store. It also answers the page's
+// test hook: the driver's queries, and where a control is on the page.
+class WebGame {
+public:
+    WebGame(Engine& engine, SdlWindow& window, WebPlatform& platform);
+
+    void Step();
+    void SetHidden(bool hidden);
+    // The browser's back button: the game's back key.
+    void BackKey() { input_.BackKey(); }
+    void SharedToClipboard(bool copied);
+
+    // A driver query's JSON, or {"error": ...}.
+    std::string Query(const std::string& line);
+    // [x, y, width, height] in the canvas's pixels of the control bound to
+    // `target`, or of a board cell ("cell X Y"); "null" when not on screen.
+    std::string Rect(const std::string& target);
+    // Frame figures for the page's benchmark and test, as JSON: the frame
+    // number, frames, their mean and longest work since the last reset (the
+    // first frame of all left out), when the first frame was presented, and
+    // whether the game is at rest as the driver's `settle` means it.
+    std::string Stats();
+    // Starts the frame figures afresh (the first presented frame is kept).
+    void ResetStats() { stats_ = FrameStats{}; }
+
+private:
+    void HandleEvents();
+    Vec2 ToReference(int x, int y) const;
+    void RunFrame(double now);
+    void Collect();
+    std::optional<ScreenRect> PlaceOf(const GameObject& object) const;
+    void Finish();
+
+    Engine& engine_;
+    SdlWindow& window_;
+    WebPlatform& platform_;
+    PlayerInput input_;
+    SdlInput sdlInput_;
+    DriverEvents events_;
+    std::size_t soundsSeen_ = 0, openedSeen_ = 0, sharedSeen_ = 0, scenesSeen_ = 0;
+    bool bannerSeen_ = false;
+    bool hidden_ = false;
+    bool finished_ = false;
+    double lastFrame_ = -1;
+    double dueAt_ = 0;
+
+    struct FrameStats {
+        std::uint64_t frames = 0;
+        double workMs = 0;
+        double longestMs = 0;
+    } stats_;
+    bool firstFrameRun_ = false;
+    // Milliseconds from the page's navigation to the end of the first frame presented.
+    double firstPresentedAt_ = -1;
+};
+
+}  // namespace lumora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+
+namespace lumora {
+
+// The application in a browser tab. A tab cannot be closed by its page, so
+// quitting ends the run and the page goes back to the page before (or
+// starts the game afresh); addresses open in a new tab; the language is the first
+// of the browser's languages. Vertical sync is kept but never applied: the
+// page always draws in the browser's animation frames.
+class WebApplication : public Application {
+public:
+    // A non-empty `language` stands in for the browser's (for tests).
+    explicit WebApplication(std::string language = {}) : language_(std::move(language)) {}
+
+    void Quit() override { quitRequested_ = true; }
+    bool QuitRequested() const override { return quitRequested_; }
+    std::string Version() const override { return LUMORA_VERSION; }
+    void OpenURL(const std::string& address) override;
+    int TargetFrameRate() const override { return frameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
+    int VSyncCount() const override { return vSync_; }
+    void SetVSyncCount(int count) override { vSync_ = count < 0 ? 0 : count; }
+    std::string SystemLanguage() const override;
+
+    // Every address opened, in order.
+    const std::vector<std::string>& opened() const { return opened_; }
+
+private:
+    std::string language_;
+    std::vector<std::string> opened_;
+    bool quitRequested_ = false;
+    int frameRate_ = -1;
+    int vSync_ = 1;
+};
+
+}  // namespace lumora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <sys/types.h>
+
+namespace lumora {
+
+// Keeps the preference store's file in the browser's IndexedDB. The page
+// mounts the folder (IDBFS) and reads it back before the game starts; the
+// store then writes its file as anywhere else, and each frame whose writes
+// replaced the file is committed to IndexedDB once (a commit under way
+// takes the next one along when it ends). localStorage would not do: the
+// browser writes it to disk only seconds later, and a killed browser loses
+// those seconds.
+class WebStore {
+public:
+    static constexpr const char* kFolder = "/prefs";
+
+    static std::filesystem::path File() { return std::filesystem::path(kFolder) / "prefs.store"; }
+
+    // Notes the file as the page read it back, before the game starts.
+    WebStore() { Changed(); }
+
+    // After each frame: commits the file if the store replaced it.
+    void AfterFrame();
+    // Commits now, whether or not the file changed (the page is being hidden).
+    static void Commit();
+
+private:
+    // Whether the file differs from when it was last looked at.
+    bool Changed();
+
+    ino_t inode_ = 0;
+    long long modified_ = 0;
+};
+
+}  // namespace lumora

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds SDL2, FreeType, SDL2_ttf, SDL2_mixer and SDL2_image for the browser
+# from Debian's own sources, as static libraries, into a prefix that the web
+# build points at: build-web-sdl/prefix (or $LUMORA_WEB_SDL_DIR/prefix).
+# emscripten's ports would download them, and nothing outside Debian can be
+# reached. A finished prefix is kept: the next run only checks it, and
+# builds again only when this script (its packages or options) changed.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+work="${LUMORA_WEB_SDL_DIR:-$root/build-web-sdl}"
+prefix="$work/prefix"
+stamp="$prefix/.complete"
+jobs="${LUMORA_JOBS:-$(nproc)}"
+sources=(libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image)
+
+recipe="$(sha256sum "$0" | cut -d' ' -f1)"
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
+  echo "web: the SDL stack is built ($prefix)"
+  exit 0
+fi
+
+# apt-get source needs the source entries beside the binary ones; they are
+# the same archives, so they are added once with the binary entries' URIs.
+if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx 'Sources'; then
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    source_list=/etc/apt/sources.list.d/lumora-deb-src.sources
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+  else
+    source_list=/etc/apt/sources.list.d/lumora-deb-src.list
+    grep -h '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | sed 's/^deb /deb-src /' \
+      | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+  fi
+  echo "web: added the source entries of the existing archives ($source_list)"
+  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q
+fi
+
+mkdir -p "$work/src"
+cd "$work/src"
+for package in "${sources[@]}"; do
+  # An unpacked source is named for its package and version: libsdl2-2.26.5+dfsg/.
+  if ! ls -d "$package"-[0-9]*/ >/dev/null 2>&1; then
+    apt-get source -q --download-only "$package" 2>&1 >/dev/null | grep -v 'unsandboxed as root' >&2 || true
+    dsc="$(ls "${package}"_*.dsc | head -1)"
+    dpkg-source --no-check -x "$dsc" >/dev/null
+  fi
+done
+source_dir() { ls -d "$work/src/$1"-[0-9]*/ | head -1; }
+
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+configure_and_install() {
+  local name="$1" dir="$2"
+  shift 2
+  emcmake cmake -S "$dir" -B "$work/build/$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" \
+    > /dev/null 2> >(grep -v "^configure: " >&2)
+  cmake --build "$work/build/$name" -j "$jobs" >/dev/null
+  cmake --install "$work/build/$name" >/dev/null
+  echo "web: built $name"
+}
+
+configure_and_install SDL2 "$(source_dir libsdl2)" -DSDL_PTHREADS=OFF -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+configure_and_install freetype "$(source_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+  -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+configure_and_install SDL2_ttf "$(source_dir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+  -DSDL2TTF_SAMPLES=OFF
+configure_and_install SDL2_mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+  -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_CMD=OFF
+configure_and_install SDL2_image "$(source_dir libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
+  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF \
+  -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
+  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+
+# Built on stb_image, SDL2_image reads PNG without libpng, yet its installed
+# configuration still asks for libpng when PNG is on.
+sed -i 's/^set(SDL2IMAGE_PNG   ON)/set(SDL2IMAGE_PNG   OFF)/' "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
+
+echo "$recipe" > "$stamp"
+echo "web: the SDL stack is in $prefix"

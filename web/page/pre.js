@@ -1,0 +1,128 @@
+// The page's side of the game, run before the game starts: the arguments
+// from the address, the store in IndexedDB, sound after the first gesture,
+// the tab's visibility, the back button, sharing, and the test hook
+// window.lumora.
+(function () {
+  "use strict";
+  var args = new URLSearchParams(location.search).get("args") || "";
+  Module.arguments = args.split(/\s+/).filter(Boolean);
+  Module.preRun = Module.preRun || [];
+  var started = false;
+
+  // The store's folder lives in IndexedDB, read back before main() runs.
+  Module.preRun.push(function () {
+    FS.mkdir("/prefs");
+    FS.mount(IDBFS, {}, "/prefs");
+    addRunDependency("lumora-store");
+    FS.syncfs(true, function (error) {
+      if (error) console.warn("PREFS: IndexedDB: " + error + "; starting with a fresh store");
+      removeRunDependency("lumora-store");
+    });
+  });
+
+  // One IndexedDB commit at a time; writes made meanwhile go in the next.
+  var store = { committing: false, again: false, commits: 0, waiting: [] };
+  Module.lumoraCommitStore = function () {
+    if (store.committing) { store.again = true; return; }
+    store.committing = true;
+    FS.syncfs(false, function (error) {
+      store.committing = false;
+      if (error) console.warn("PREFS: IndexedDB: " + error);
+      store.commits++;
+      if (store.again) { store.again = false; Module.lumoraCommitStore(); return; }
+      var waiting = store.waiting.splice(0);
+      waiting.forEach(function (resolve) { resolve(); });
+    });
+  };
+  function storeSettled() {
+    if (!store.committing) return Promise.resolve();
+    return new Promise(function (resolve) { store.waiting.push(resolve); });
+  }
+
+  // Chromium lets sound start only in a gesture's handler, and touchstart
+  // does not count as one.
+  function resumeAudio() {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === "suspended") context.resume();
+  }
+  ["touchend", "pointerup", "click", "keydown"].forEach(function (type) {
+    document.addEventListener(type, resumeAudio, true);
+  });
+
+  // A hidden tab gets no animation frames: the game pauses, records the
+  // best score and commits the store now.
+  function setHidden(hidden) { if (started) Module._lumora_page_hidden(hidden ? 1 : 0); }
+  document.addEventListener("visibilitychange", function () { setHidden(document.hidden); });
+  window.addEventListener("pagehide", function () { setHidden(true); });
+  window.addEventListener("pageshow", function (event) { if (event.persisted) setHidden(false); });
+
+  // The browser's back button is the game's back key: an entry of our own
+  // catches it and is put back each time.
+  function catchBack() { history.pushState({ lumoraBack: true }, ""); }
+  window.addEventListener("popstate", function () {
+    if (!started) return;
+    catchBack();
+    Module._lumora_back();
+  });
+
+  // The share sheet where there is one; else the clipboard, and the game
+  // says "copied" only once it really was.
+  Module.lumoraShare = function (text) {
+    if (navigator.share) {
+      navigator.share({ text: text }).catch(function () {});
+    } else if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).then(
+        function () { Module._lumora_shared(1); },
+        function () { Module._lumora_shared(0); });
+    } else {
+      Module._lumora_shared(0);
+    }
+  };
+
+  // A tab is not closed by its page: quitting goes back to the page the
+  // player came from, past the back button's entry, or, when the game was
+  // the first page of the tab, starts it afresh.
+  Module.lumoraQuit = function () {
+    storeSettled().then(function () {
+      if (history.length > 2) {
+        history.go(-2);
+        setTimeout(function () { location.reload(); }, 1000);
+      } else {
+        location.reload();
+      }
+    });
+  };
+
+  Module.lumoraStarted = function () {
+    started = true;
+    catchBack();
+    document.getElementById("loading").hidden = true;
+    if (document.hidden) setHidden(true);
+  };
+  Module.lumoraFailed = function (text) {
+    var loading = document.getElementById("loading");
+    loading.hidden = false;
+    loading.classList.add("failed");
+    document.getElementById("status").textContent = text;
+  };
+
+  // For tests and measurements: reads the game's state, presses nothing.
+  function call(name, text) { return Module.ccall(name, "string", ["string"], [text]); }
+  window.lumora = {
+    get started() { return started; },
+    query: function (text) { return call("lumora_query", text); },
+    // [x, y, width, height] in CSS pixels of the page, or null.
+    rect: function (target) {
+      var r = JSON.parse(call("lumora_rect", target));
+      if (!r) return null;
+      var canvas = Module.canvas, box = canvas.getBoundingClientRect();
+      var sx = box.width / canvas.width, sy = box.height / canvas.height;
+      return [box.left + r[0] * sx, box.top + r[1] * sy, r[2] * sx, r[3] * sy];
+    },
+    // Frame figures as JSON: frame, frames, workMs, longestMs, firstPresentedMs, atRest (see WebGame.h).
+    stats: function (reset) { return Module.ccall("lumora_stats", "string", ["number"], [reset ? 1 : 0]); },
+    store: function () {
+      return JSON.stringify({ committing: store.committing || store.again, commits: store.commits });
+    },
+  };
+})();

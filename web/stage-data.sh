@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Stages the page's data: web/stage-data.sh DATA GENERATED OUT. The game's
+# data and the host build's pictures and sounds are copied as they are but
+# for the icon, made smaller; the fonts are cut down to the glyphs of every
+# text the game can show (the three languages, the configuration's credits
+# and the renderer's own words), which is most of what the page would
+# otherwise download.
+set -euo pipefail
+data="$1"
+generated="$2"
+out="$3"
+rm -rf "$out"
+mkdir -p "$out/fonts" "$out/generated"
+cp "$data"/*.cfg "$out/"
+cp -r "$data/lang" "$out/lang"
+cp "$data/fonts/LICENSE" "$out/fonts/"
+cp -r "$generated"/. "$out/generated/"
+# The icon shows at about a hundred pixels in the banner and as the page's
+# icon; the 512-pixel original is for desktops' launchers.
+convert "$out/generated/icon.png" -resize 128x128 -strip "$out/generated/icon.png"
+# A track encoded to Ogg Vorbis is streamed; an older build's WAV of it stays behind.
+for ogg in "$out"/generated/music/*.ogg; do
+  [ -e "$ogg" ] && rm -f "${ogg%.ogg}.wav"
+done
+
+texts="$(mktemp)"
+trap 'rm -f "$texts"' EXIT
+cat "$data"/lang/*.lang "$data"/*.cfg > "$texts"
+for font in "$data"/fonts/*.ttf; do
+  # Every printable ASCII and Latin-1 character too: numbers, versions and
+  # addresses are made at run time.
+  pyftsubset "$font" --text-file="$texts" --unicodes='U+0020-007E,U+00A0-00FF' \
+    --layout-features='kern,liga' --no-hinting --desubroutinize --output-file="$out/fonts/$(basename "$font")"
+done
