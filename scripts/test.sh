@@ -15,7 +15,8 @@ if [ "${LUMORA_SANITIZE_IN_TESTS:-1}" != "0" ]; then
 fi
 
 # The Debian package: built, checked, installed, played, opened under Xvfb,
-# upgraded and purged (2 min 15 s on two cores); LUMORA_PACKAGE_IN_TESTS=0
+# upgraded and purged (1 min 20 s to 2 min 15 s on two cores, as busy as the
+# machine is); LUMORA_PACKAGE_IN_TESTS=0
 # leaves it out.
 if [ "${LUMORA_PACKAGE_IN_TESTS:-1}" != "0" ]; then
   bash "$root/scripts/package.sh"
