@@ -24,7 +24,8 @@ WebPlatform::WebPlatform(SDL_Renderer* sdlRenderer, const Options& options)
       application(options.language),
       audio(options.generated, log),
       android([this](const std::string&, const std::string& text) { Share(text); }),
-      renderer(sdlRenderer, {options.generated / "pictures", options.fonts}, notice, ads, log) {}
+      renderer(sdlRenderer, {options.generated / "pictures", options.fonts}, notice, ads, application.platformTexts(),
+               log) {}
 
 void WebPlatform::Share(const std::string& text) {
     shared.push_back(text);
@@ -32,7 +33,7 @@ void WebPlatform::Share(const std::string& text) {
 }
 
 void WebPlatform::SharedToClipboard(bool copied) {
-    if (copied) notice.Show(kCopiedNotice);
+    if (copied) notice.Show(application.platformTexts().linkCopied);
     else log.Warning("SHARE", "the browser refused the clipboard; nothing was copied");
 }
 

@@ -27,7 +27,6 @@ struct WebPlatform {
         std::filesystem::path generated;
         std::filesystem::path fonts;
     };
-    static constexpr const char* kCopiedNotice = "Link copied to the clipboard";
 
     WebPlatform(SDL_Renderer* renderer, const Options& options);
 

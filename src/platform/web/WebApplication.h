@@ -26,6 +26,8 @@ public:
     int VSyncCount() const override { return vSync_; }
     void SetVSyncCount(int count) override { vSync_ = count < 0 ? 0 : count; }
     std::string SystemLanguage() const override;
+    // A browser opens the store's web page, which on a phone hands over to the store app itself.
+    bool OpensStoreApp() const override { return false; }
 
     // Every address opened, in order.
     const std::vector<std::string>& opened() const { return opened_; }
