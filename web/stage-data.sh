@@ -18,9 +18,16 @@ cp -r "$generated"/. "$out/generated/"
 # The icon shows at about a hundred pixels in the banner and as the page's
 # icon; the 512-pixel original is for desktops' launchers.
 convert "$out/generated/icon.png" -resize 128x128 -strip "$out/generated/icon.png"
-# A track encoded to Ogg Vorbis is streamed; an older build's WAV of it stays behind.
+# The music is not in the first download: the tracks (Ogg Vorbis, streamed)
+# go beside the page, which fetches them after the game's first frame. An
+# older build's WAV of a track stays behind.
+music="$(dirname "$out")/music"
+rm -rf "$music"
+mkdir -p "$music"
 for ogg in "$out"/generated/music/*.ogg; do
-  [ -e "$ogg" ] && rm -f "${ogg%.ogg}.wav"
+  [ -e "$ogg" ] || continue
+  rm -f "${ogg%.ogg}.wav"
+  mv "$ogg" "$music/"
 done
 
 texts="$(mktemp)"

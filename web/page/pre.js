@@ -49,6 +49,31 @@
     document.addEventListener(type, resumeAudio, true);
   });
 
+  // The music is not in the first download: the game asks for it after its
+  // first frame. Each track is written whole under its own name (by a
+  // rename), so the game never sees half a file; a track that cannot be
+  // fetched stays silent.
+  var music = { asked: false, arrived: 0, failed: 0 };
+  Module.lumoraFetchMusic = function (folder, names) {
+    if (music.asked) return;
+    music.asked = true;
+    FS.mkdirTree(folder);
+    names.forEach(function (name) {
+      fetch("music/" + name + ".ogg").then(function (response) {
+        if (!response.ok) throw new Error("HTTP " + response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        var file = folder + "/" + name + ".ogg";
+        FS.writeFile(file + ".part", new Uint8Array(bytes));
+        FS.rename(file + ".part", file);
+        music.arrived++;
+      }).catch(function (error) {
+        music.failed++;
+        console.log("MUSIC: " + name + ": " + error + "; that track stays silent");
+      });
+    });
+  };
+
   // A hidden tab gets no animation frames: the game pauses, records the
   // best score and commits the store now.
   function setHidden(hidden) { if (started) Module._lumora_page_hidden(hidden ? 1 : 0); }
@@ -121,6 +146,7 @@
     },
     // Frame figures as JSON: frame, frames, workMs, longestMs, firstPresentedMs, atRest (see WebGame.h).
     stats: function (reset) { return Module.ccall("lumora_stats", "string", ["number"], [reset ? 1 : 0]); },
+    music: function () { return JSON.stringify(music); },
     store: function () {
       return JSON.stringify({ committing: store.committing || store.again, commits: store.commits });
     },

@@ -27,7 +27,16 @@ function sizes() {
     gz += packed;
     rows.push([name, kb(bytes.length), kb(packed)]);
   }
-  rows.push(["all", kb(raw), kb(gz)]);
+  rows.push(["first download, all", kb(raw), kb(gz)]);
+  // The music comes after the first frame (web/page/pre.js).
+  const musicDir = path.join(pageDir, "music");
+  let musicRaw = 0, musicGz = 0;
+  for (const name of existsSync(musicDir) ? readdirSync(musicDir) : []) {
+    const bytes = readFileSync(path.join(musicDir, name));
+    musicRaw += bytes.length;
+    musicGz += gzipSync(bytes, { level: 9 }).length;
+  }
+  rows.push(["music, fetched after the first frame", kb(musicRaw), kb(musicGz)]);
   return { rows, gz };
 }
 
@@ -109,7 +118,7 @@ try {
   const { rows, gz } = sizes();
   console.log("| file | raw | gzipped |\n|---|---|---|");
   for (const row of [...rows, ...dataParts()]) console.log(`| ${row.join(" | ")} |`);
-  console.log(`\ngoal: under 1.5 MB gzipped in all: ${gz < 1.5e6 ? "met" : "NOT met"} (${(gz / 1e6).toFixed(2)} MB)\n`);
+  console.log(`\ngoal: under 1.5 MB gzipped in the first download: ${gz < 1.5e6 ? "met" : "NOT met"} (${(gz / 1e6).toFixed(2)} MB)\n`);
   const results = [];
   for (const rate of [1, 4]) {
     const first = await firstFrame(server.address, rate);

@@ -226,6 +226,46 @@ async function exitLeaves(address) {
   });
 }
 
+// The music is not in the first download: the page fetches it after the
+// first frame. Held back here until the menu is up, the soundtrack's first
+// track waits silently (one pick, no warning) and plays once its file comes.
+async function musicLater(address) {
+  await step("phone: the music comes after the first frame; its first track waits for its file, then plays", async () => {
+    const browser = await launch(newProfile());
+    try {
+      const game = await GamePage.open(browser, phone, { locale: "en" });
+      const held = [];
+      const presentedWhenAsked = [];
+      await game.page.setRequestInterception(true);
+      game.page.on("request", (request) => {
+        if (!new URL(request.url()).pathname.includes("/music/")) return request.continue();
+        held.push(request);
+        presentedWhenAsked.push(game.evaluate("JSON.parse(lumora.stats()).firstPresentedMs"));
+      });
+      await game.goto(address);
+      await game.tap(ACCEPT);
+      await mainMenu(game);
+      await game.waitFor(() => held.length === 3, "the three tracks to be asked for");
+      for (const presented of await Promise.all(presentedWhenAsked)) assert.ok(presented > 0, "asked for after the first frame");
+      const frame = await game.frames();
+      await game.waitFor(async () => (await game.frames()) > frame + 30, "the game to run on");
+      const waiting = await game.ask("events");
+      assert.equal(waiting.sounds.filter((s) => s.startsWith("track:")).length, 1, `one track chosen while it waits: ${waiting.sounds}`);
+      assert.equal(JSON.parse(await game.evaluate("lumora.stats()")).music, "", "silent until the file is there");
+      assert.deepEqual(waiting.log, [], "no warning while the music is on its way");
+      for (const request of held) await request.continue();
+      await game.waitFor(async () => JSON.parse(await game.evaluate("lumora.stats()")).music.startsWith("track_"), "the chosen track to play");
+      assert.deepEqual(JSON.parse(await game.evaluate("lumora.music()")), { asked: true, arrived: 3, failed: 0 });
+      const playing = await game.ask("events");
+      assert.equal(playing.sounds.filter((s) => s.startsWith("track:")).length, 0, "the waiting track plays; no other is chosen");
+      assert.deepEqual(playing.log, []);
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await browser.close();
+    }
+  });
+}
+
 // On a slow link the page shows how much of the data has come.
 async function slowLink(address) {
   await step("phone: on a slow link the loading bar shows the download's progress", async () => {
@@ -272,6 +312,7 @@ try {
   await playThrough(phone, server.address);
   await playThrough(desktop, server.address);
   await languages(server.address);
+  await musicLater(server.address);
   await badArguments(server.address);
   await slowLink(server.address);
   await exitLeaves(server.address);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,26 +14,53 @@ namespace lumora {
 // was asked to play so that the page's test hook can report the sounds.
 // The browser lets it sound only after the player's first gesture; the
 // page resumes it then.
+//
+// The music is not in the page's first download: the page fetches the
+// tracks after the first frame (or when the first one is asked for) and
+// writes them into the file system. A track asked for is "playing" from
+// then on, silently until its file is there; it starts at the beginning of
+// a later frame (StartWaiting), never in the frame that asked for it, so
+// opening the stream does not add to a new screen's first frame.
 class WebAudio : public AudioOutput {
 public:
-    WebAudio(std::filesystem::path generatedFolder, Log& log) : device_(std::move(generatedFolder), log) {}
+    WebAudio(std::filesystem::path generatedFolder, Log& log);
 
     int OpenChannel() override { return device_.OpenChannel(); }
-    void Play(int channel, const std::string& clip, float volume) override {
-        played_.push_back(clip);
-        device_.Play(channel, clip, volume);
-    }
-    void Stop(int channel) override { device_.Stop(channel); }
-    bool IsPlaying(int channel) const override { return device_.IsPlaying(channel); }
-    void SetVolume(int channel, float volume) override { device_.SetVolume(channel, volume); }
+    void Play(int channel, const std::string& clip, float volume) override;
+    void Stop(int channel) override;
+    bool IsPlaying(int channel) const override;
+    void SetVolume(int channel, float volume) override;
     void Advance(double seconds) override { device_.Advance(seconds); }
+
+    // The tracks the page fetches, by clip name.
+    void SetTracks(std::vector<std::string> tracks) { tracks_ = std::move(tracks); }
+    // Asks the page for the tracks, once.
+    void FetchMusic();
+    // Starts the track waiting for its file once the file is there; called
+    // before each frame's work.
+    void StartWaiting();
 
     // Every clip played, in order.
     const std::vector<std::string>& played() const { return played_; }
+    // The track streaming now, or empty (waiting counts as not streaming).
+    std::string streaming() const;
 
 private:
+    struct Waiting {
+        int channel;
+        std::string clip;
+        float volume;
+    };
+    std::filesystem::path TrackFile(const std::string& clip) const;
+
+    std::filesystem::path folder_;
     SdlAudio device_;
     std::vector<std::string> played_;
+    std::vector<std::string> tracks_;
+    std::optional<Waiting> waiting_;
+    int musicChannel_ = -1;  // the channel whose track started last
+    std::string musicClip_;
+    bool fetched_ = false;
 };
 
 }  // namespace lumora

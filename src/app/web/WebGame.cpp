@@ -65,6 +65,8 @@ void WebGame::RunFrame(double now) {
     const double dt = lastFrame_ < 0 ? 0 : std::min(now - lastFrame_, kMaxFrameTime);
     lastFrame_ = now;
     const double before = emscripten_get_now();
+    // A track asked for in an earlier frame starts now that its file is here.
+    platform_.audio.StartWaiting();
     engine_.RunFrame(dt, input_.Take());
     if (Scene* scene = engine_.currentScene()) input_.Follow(*scene, engine_.screen());
     const double work = emscripten_get_now() - before;
@@ -72,7 +74,11 @@ void WebGame::RunFrame(double now) {
     stats_.workMs += work;
     if (firstFrameRun_) stats_.longestMs = std::max(stats_.longestMs, work);
     firstFrameRun_ = true;
-    if (firstPresentedAt_ < 0 && platform_.renderer.framesPresented() > 0) firstPresentedAt_ = emscripten_get_now();
+    if (firstPresentedAt_ < 0 && platform_.renderer.framesPresented() > 0) {
+        firstPresentedAt_ = emscripten_get_now();
+        // The music stays out of the first download: it comes now.
+        platform_.audio.FetchMusic();
+    }
     platform_.store.AfterFrame();
     Collect();
     if (engine_.HasQuit()) Finish();
@@ -205,6 +211,7 @@ std::string WebGame::Stats() {
         .Raw("firstPresentedMs", json::Number(firstPresentedAt_))
         .Raw("presented", json::Number(static_cast<int>(platform_.renderer.framesPresented())))
         .Raw("atRest", json::Bool(driver::AtRest(engine_)))
+        .Str("music", platform_.audio.streaming())
         .Close();
 }
 

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
     if (!window) return Fail(error);
     WebPlatform platform(window->renderer(), {options.language, GameData::GeneratedFolder(), GameData::DefaultFolder() / "fonts"});
+    platform.audio.SetTracks(data->game.musicTracks);
     const std::uint64_t seed = options.seed != 0 ? options.seed : static_cast<std::uint64_t>(emscripten_get_now() * 1000);
     Engine engine(platform.services(), seed, kReferenceScreen);
     RegisterScreens(engine, *data);

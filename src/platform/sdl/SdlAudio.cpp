@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/Log.h"
@@ -42,8 +41,12 @@ std::uint64_t LittleEndian(const char* bytes, int count) {
 // from its identification header, the sample count from the granule
 // position of its last page.
 double OggLength(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read in one piece: a character at a time costs tens of milliseconds
+    // for a track on a slow phone's browser.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::vector<char> data(in ? static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)) : 0);
+    in.seekg(0);
+    if (!in.read(data.data(), static_cast<std::streamsize>(data.size()))) data.clear();
     const char* kVorbisId = "\x01vorbis";
     const auto id = std::search(data.begin(), data.end(), kVorbisId, kVorbisId + 7);
     if (data.size() < 28 || std::memcmp(data.data(), "OggS", 4) != 0 || data.end() - id < 16) return 0;

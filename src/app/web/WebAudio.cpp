@@ -1,0 +1,77 @@
+#include "app/web/WebAudio.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+namespace lumora {
+
+namespace {
+
+// The page fetches each track into FOLDER/music/NAME.ogg; NAMES is the
+// list separated by newlines.
+EM_JS(void, FetchTracksOnPage, (const char* folder, const char* names), {
+    Module.lumoraFetchMusic(UTF8ToString(folder), UTF8ToString(names).split("\n").filter(Boolean));
+});
+
+}  // namespace
+
+WebAudio::WebAudio(std::filesystem::path generatedFolder, Log& log)
+    : folder_(generatedFolder), device_(std::move(generatedFolder), log) {}
+
+std::filesystem::path WebAudio::TrackFile(const std::string& clip) const {
+    return folder_ / "music" / (clip + ".ogg");
+}
+
+void WebAudio::FetchMusic() {
+    if (fetched_ || tracks_.empty()) return;
+    fetched_ = true;
+    std::string names;
+    for (const std::string& track : tracks_) names += track + "\n";
+    FetchTracksOnPage((folder_ / "music").string().c_str(), names.c_str());
+}
+
+void WebAudio::Play(int channel, const std::string& clip, float volume) {
+    played_.push_back(clip);
+    const bool track = std::find(tracks_.begin(), tracks_.end(), clip) != tracks_.end();
+    if (!track) {
+        device_.Play(channel, clip, volume);
+        return;
+    }
+    // One music stream: a track asked for on one channel ends another's.
+    if (waiting_) device_.Stop(waiting_->channel);
+    if (musicChannel_ >= 0) device_.Stop(musicChannel_);
+    device_.Stop(channel);
+    waiting_ = Waiting{channel, clip, volume};
+    FetchMusic();
+}
+
+void WebAudio::StartWaiting() {
+    if (!waiting_ || !std::filesystem::exists(TrackFile(waiting_->clip))) return;
+    const Waiting w = *waiting_;
+    waiting_.reset();
+    musicChannel_ = w.channel;
+    musicClip_ = w.clip;
+    device_.Play(w.channel, w.clip, w.volume);
+}
+
+void WebAudio::Stop(int channel) {
+    if (waiting_ && waiting_->channel == channel) waiting_.reset();
+    device_.Stop(channel);
+}
+
+bool WebAudio::IsPlaying(int channel) const {
+    if (waiting_ && waiting_->channel == channel) return true;
+    return device_.IsPlaying(channel);
+}
+
+void WebAudio::SetVolume(int channel, float volume) {
+    if (waiting_ && waiting_->channel == channel) waiting_->volume = volume;
+    device_.SetVolume(channel, volume);
+}
+
+std::string WebAudio::streaming() const {
+    return musicChannel_ >= 0 && device_.IsPlaying(musicChannel_) ? musicClip_ : std::string();
+}
+
+}  // namespace lumora
