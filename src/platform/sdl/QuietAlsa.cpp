@@ -1,8 +1,15 @@
 #include "platform/sdl/QuietAlsa.h"
 
+// ALSA is the sound of a Linux desktop only: a browser or a phone has none,
+// and the browser build cannot load libraries at run time at all.
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#define LUMORA_HAS_ALSA 1
 #include <dlfcn.h>
+#endif
 
 namespace lumora {
+
+#ifdef LUMORA_HAS_ALSA
 
 namespace {
 
@@ -28,5 +35,12 @@ QuietAlsa::~QuietAlsa() {
     if (const SetErrorHandler set = SetterOf(library_)) set(nullptr);
     dlclose(library_);
 }
+
+#else
+
+QuietAlsa::QuietAlsa() = default;
+QuietAlsa::~QuietAlsa() = default;
+
+#endif
 
 }  // namespace lumora
