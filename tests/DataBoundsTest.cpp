@@ -14,15 +14,9 @@
 namespace lumora {
 namespace {
 
+using testing::ReadFile;
 using testing::TempDir;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Replaces the value of `key` in a copy of the game's data.
 void SetValue(const fs::path& file, const std::string& key, const std::string& value) {

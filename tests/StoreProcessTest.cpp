@@ -15,15 +15,9 @@ namespace lumora {
 namespace {
 
 using testing::GameBinary;
+using testing::ReadFile;
 using testing::TempDir;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const std::string kStore =
     "int totalScore_mode5 594\nstring language \"UA\"\nint isAcceptedPrivacyPolicy 1\nend 3\n";

@@ -17,15 +17,9 @@
 namespace lumora {
 namespace {
 
+using testing::ReadFile;
 using testing::TempDir;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void WriteFile(const fs::path& file, std::string_view text) { std::ofstream(file, std::ios::binary) << text; }
 
