@@ -27,7 +27,7 @@ packages=(
   build-essential dpkg-dev debhelper help2man desktop-file-utils appstream lintian
   # scripts/web.sh: the browser build (emscripten, the SDL stack from Debian's
   # sources, the fonts cut down), its music encoder and the browser it is tested in
-  emscripten dpkg-dev fonttools vorbis-tools chromium
+  emscripten fonttools vorbis-tools chromium
 )
 # The browser test's puppeteer-core comes from npm: Debian's, unless a node
 # that brings its own is installed.

@@ -57,7 +57,8 @@ struct Given {
 class HelpFormat : public CLI::Formatter {
 public:
     HelpFormat() { column_width(26); }
-    std::string make_usage(const CLI::App*, std::string) const override { return kUsageText; }
+    // A blank line between the usage and the first group, as between groups.
+    std::string make_usage(const CLI::App*, std::string) const override { return std::string(kUsageText) + "\n"; }
     // "-h, --help", as help2man reads an option with two names.
     std::string make_option_name(const CLI::Option* option, bool positional) const override {
         std::string names = CLI::Formatter::make_option_name(option, positional);
@@ -65,6 +66,13 @@ public:
             names.insert(at + 1, " ");
         }
         return names;
+    }
+    // CLI11 opens a group with a blank line and also closes the one before
+    // it with one: a single blank line between groups is enough.
+    std::string make_group(std::string group, bool positional, std::vector<const CLI::Option*> options) const override {
+        std::string text = CLI::Formatter::make_group(std::move(group), positional, std::move(options));
+        if (text.starts_with('\n')) text.erase(0, 1);
+        return text;
     }
 };
 
