@@ -140,10 +140,16 @@ measure() {
   stop
 }
 
+# LUMORA_BENCH_PEERS="" measures our game alone (a quicker run while tuning).
+peers="${LUMORA_BENCH_PEERS-gweled kdiamond}"
 games=(lumora)
-[ -x /usr/games/gweled ] && games+=(gweled) || echo "window_peers: gweled is not installed; skipped" >&2
-[ -x /usr/games/kdiamond ] && command -v dbus-run-session >/dev/null && games+=(kdiamond) ||
-  echo "window_peers: kdiamond is not installed; skipped" >&2
+if [[ " $peers " == *" gweled "* ]]; then
+  [ -x /usr/games/gweled ] && games+=(gweled) || echo "window_peers: gweled is not installed; skipped" >&2
+fi
+if [[ " $peers " == *" kdiamond "* ]]; then
+  [ -x /usr/games/kdiamond ] && command -v dbus-run-session >/dev/null && games+=(kdiamond) ||
+    echo "window_peers: kdiamond is not installed; skipped" >&2
+fi
 for game in "${games[@]}"; do measure "$game"; done
 
 rows=(first "launch → first painted frame (ms)" rss "RSS at the main menu, 5 s in (MiB)" pss "PSS at the main menu (MiB)"
