@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
+#include <fstream>
 
 #include "TestWorld.h"
 #include "platform/media/Camera.h"
 #include "platform/media/GlowVolume.h"
+#include "platform/media/PictureSheet.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/media/SpriteRenderer.h"
 #include "platform/sdl/SdlAds.h"
@@ -39,16 +40,34 @@ struct Rgb {
     int r, g, b;
 };
 
+// A sheet of one picture, "dot", an opaque white square, and the build's plain shapes.
+void WriteDotSheet(const std::filesystem::path& folder) {
+    std::string error;
+    const auto built =
+        PictureSheet::Read(std::filesystem::path(LUMORA_GENERATED_DIR) / "pictures" / SdlPictures::kSheetFile, error);
+    ASSERT_TRUE(built) << error;
+    std::vector<PictureSheet::Picture> pictures{{"dot", 64, 64, std::vector<std::uint32_t>(64 * 64, 0xFFFFFFFFu)}};
+    for (const char* shape : {"rounded square", "disc", "soft dot"}) {
+        const PictureSheet::Place* place = built->Find(shape);
+        ASSERT_TRUE(place) << shape;
+        PictureSheet::Picture& copy = pictures.emplace_back(PictureSheet::Picture{shape, place->width, place->height, {}});
+        for (int y = 0; y < place->height; ++y) {
+            for (int x = 0; x < place->width; ++x) copy.argb.push_back(built->At(place->x + x, place->y + y));
+        }
+    }
+    std::filesystem::create_directories(folder);
+    const std::vector<std::uint8_t> bytes = PictureSheet::Pack(pictures).Encode();
+    std::ofstream(folder / SdlPictures::kSheetFile, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 // A software renderer drawing into a surface, and the SdlRenderer on it,
 // with one picture, "dot": an opaque white square.
 struct Offscreen {
     Offscreen(int width, int height)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())) {
-        SdlHandle<SDL_Surface> dot(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-        SDL_FillRect(dot.get(), nullptr, 0xFFFFFFFFu);
-        std::filesystem::create_directories(folder.path / "pictures");
-        IMG_SavePNG(dot.get(), (folder.path / "pictures" / "dot.png").string().c_str());
+        WriteDotSheet(folder.path / "pictures");
         drawer.emplace(renderer.get(),
                        SdlRenderer::Folders{folder.path / "pictures", std::filesystem::path(LUMORA_DATA_DIR) / "fonts"},
                        notice, ads, texts, log);
@@ -289,7 +308,7 @@ TEST(SdlRenderer, AMissingPictureIsARoundedSquareAndLoggedOnce) {
     screen.drawer->Draw(world.scene());
     int warnings = 0;
     for (const std::string& line : screen.log.lines()) {
-        warnings += line.starts_with("RENDER: ") && line.find("no_such_picture.png") != std::string::npos;
+        warnings += line.starts_with("RENDER: ") && line.find("'no_such_picture'") != std::string::npos;
     }
     EXPECT_EQ(warnings, 1);
 }

@@ -15,8 +15,11 @@ cp "$data"/*.cfg "$out/"
 cp -r "$data/lang" "$out/lang"
 cp "$data/fonts/LICENSE" "$out/fonts/"
 cp -r "$generated"/. "$out/generated/"
-# The icon shows at about a hundred pixels in the banner and as the page's
-# icon; the 512-pixel original is for desktops' launchers.
+# The game reads its pictures from the packed sheet (pictures/atlas.sheet);
+# the PNGs beside it are the build's record. The icon is the page's, which
+# needs no 512-pixel original, nor the desktops' icon sizes.
+rm -f "$out"/generated/pictures/*.png
+rm -rf "$out/generated/icons"
 convert "$out/generated/icon.png" -resize 128x128 -strip "$out/generated/icon.png"
 # The music is not in the first download: the tracks (Ogg Vorbis, streamed)
 # go beside the page, which fetches them after the game's first frame. An

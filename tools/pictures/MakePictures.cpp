@@ -6,31 +6,66 @@
 #include "pictures/Figures.h"
 #include "pictures/Icon.h"
 #include "pictures/InterfacePictures.h"
+#include "pictures/Shapes.h"
+#include "platform/media/PictureSheet.h"
 
 namespace {
 using namespace lumora::assets;
 
+using lumora::PictureSheet;
+
 constexpr int kFigureSize = 256;
 // The sizes desktop menus ask an icon theme for, beside the full 512.
 constexpr int kIconSizes[] = {48, 64, 128, 256};
+// The banner shows the icon at 96 reference pixels, at most about a hundred
+// on a phone; the window manager scales the window's icon from this size.
+constexpr int kBannerIconSize = 128;
+constexpr int kWindowIconSize = 64;
+
+std::vector<std::uint32_t> ToArgb(const Image& image) {
+    const std::vector<std::uint8_t> rgba = image.ToRgba8();
+    std::vector<std::uint32_t> argb;
+    argb.reserve(rgba.size() / 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        argb.push_back(static_cast<std::uint32_t>(rgba[i + 3]) << 24 | static_cast<std::uint32_t>(rgba[i]) << 16 |
+                       static_cast<std::uint32_t>(rgba[i + 1]) << 8 | rgba[i + 2]);
+    }
+    return argb;
+}
+
+// Written as a PNG (for the tests and the record) and kept for the game's sheet.
+void AddPicture(std::vector<PictureSheet::Picture>& sheet, const std::filesystem::path& out, const std::string& name,
+                const Image& image) {
+    WriteOutputFile(out / "pictures" / (name + ".png"), EncodePng(image));
+    sheet.push_back({name, image.width(), image.height(), ToArgb(image)});
+}
 
 void Generate(const std::filesystem::path& out, const std::filesystem::path& gameConfig) {
     const std::vector<FigureColor> palette = FigurePalette(gameConfig);
     const FigureRenderer renderer(kFigureSize);
     const auto figures = Figures();
+    std::vector<PictureSheet::Picture> sheet;
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        WriteOutputFile(out / "pictures" / ("figure_" + std::to_string(i) + ".png"),
-                        EncodePng(renderer.Render(figures[i].distance)));
+        AddPicture(sheet, out, "figure_" + std::to_string(i), renderer.Render(figures[i].distance));
     }
-    WriteOutputFile(out / "pictures" / "cell.png", EncodePng(MakeCell()));
-    WriteOutputFile(out / "pictures" / "panel.png", EncodePng(MakePanel()));
-    WriteOutputFile(out / "pictures" / "glow_dot.png", EncodePng(MakeGlowDot()));
-    WriteOutputFile(out / "pictures" / "heart.png", EncodePng(MakeLivesHeart(palette)));
+    AddPicture(sheet, out, "cell", MakeCell());
+    AddPicture(sheet, out, "panel", MakePanel());
+    AddPicture(sheet, out, "glow_dot", MakeGlowDot());
+    AddPicture(sheet, out, "heart", MakeLivesHeart(palette));
+    sheet.push_back({"rounded square", kShapeSize, kShapeSize, RoundedSquareShape()});
+    sheet.push_back({"disc", kShapeSize, kShapeSize, DiscShape()});
+    sheet.push_back({"soft dot", kShapeSize, kShapeSize, SoftDotShape()});
     const Image icon = MakeIcon(palette);
+    sheet.push_back({"icon", kBannerIconSize, kBannerIconSize, ToArgb(icon.Resized(kBannerIconSize, kBannerIconSize))});
+    WriteOutputFile(out / "pictures" / "atlas.sheet", PictureSheet::Pack(sheet).Encode());
+
     WriteOutputFile(out / "icon.png", EncodePng(icon));
     for (const int size : kIconSizes) {
         WriteOutputFile(out / "icons" / (std::to_string(size) + ".png"), EncodePng(icon.Resized(size, size)));
     }
+    const Image windowIcon = icon.Resized(kWindowIconSize, kWindowIconSize);
+    WriteOutputFile(out / "icons" / "window.sheet",
+                    PictureSheet::Pack({{"icon", kWindowIconSize, kWindowIconSize, ToArgb(windowIcon)}}).Encode());
 }
 }  // namespace
 

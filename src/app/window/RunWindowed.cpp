@@ -3,11 +3,10 @@
 #include <chrono>
 #include <cstdio>
 
-#include <SDL_image.h>
-
 #include "app/window/DemoScene.h"
 #include "app/window/WindowLoop.h"
 #include "platform/Engine.h"
+#include "platform/media/PictureSheet.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindow.h"
@@ -19,6 +18,22 @@ namespace {
 
 // The portrait reference resolution the game is laid out in.
 constexpr ScreenSize kReferenceScreen{1080, 1920};
+
+// The window manager's icon, made small at build time; none if it cannot be read.
+std::optional<PictureSheet> WindowIcon(const std::filesystem::path& generated, Log& log) {
+    const std::filesystem::path file = generated / "icons" / "window.sheet";
+    std::string error;
+    std::optional<PictureSheet> sheet = PictureSheet::Read(file, error);
+    if (!sheet) log.Warning("RENDER", file.string() + ": " + error);
+    return sheet;
+}
+
+SdlHandle<SDL_Surface> SurfaceOf(const PictureSheet& sheet, const PictureSheet::Place& place) {
+    const auto* at = static_cast<const char*>(sheet.pixels()) + (place.y * sheet.width() + place.x) * 4;
+    // SDL only reads the pixels it is lent.
+    return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<char*>(at), place.width, place.height, 32, sheet.width() * 4, SDL_PIXELFORMAT_ARGB8888));
+}
 
 int NoDisplay(const std::string& reason) {
     std::fprintf(stderr, "lumora: cannot open a window (%s); run with --headless to play without one\n",
@@ -69,8 +84,9 @@ int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&
     windowOptions.width = options.windowWidth;
     windowOptions.height = options.windowHeight;
     windowOptions.software = options.software;
-    // Decoded once: the window's icon, and the banner's picture.
-    SdlHandle<SDL_Surface> icon(IMG_Load((generated / "icon.png").string().c_str()));
+    const std::optional<PictureSheet> iconSheet = WindowIcon(generated, windowLog);
+    const PictureSheet::Place* iconPlace = iconSheet ? iconSheet->Find("icon") : nullptr;
+    const SdlHandle<SDL_Surface> icon = iconPlace ? SurfaceOf(*iconSheet, *iconPlace) : nullptr;
     windowOptions.icon = icon.get();
     std::string error;
     const std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
@@ -78,8 +94,6 @@ int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&
 
     SdlPlatform platform(window->renderer(), {options.prefsFile, options.language, generated,
                                               GameData::DefaultFolder() / "fonts"});
-    if (icon) platform.renderer.AddPicture("icon", *icon);
-    icon.reset();
     if (platform.prefs.inUse()) return AlreadyRunning(*window, platform, options);
     Engine engine(platform.services(), SeedFor(options), kReferenceScreen);
     if (options.demo) {

@@ -11,34 +11,26 @@
 namespace lumora {
 
 class Log;
+class PictureSheet;
 
-// The game's pictures, each decoded once from the pictures folder
-// (<name>.png) when the set is made, and the few shapes drawn when no
-// picture is given: a rounded square, a disc and a soft dot. They share one
-// atlas texture, sized to hold just them, so that a board of cells and
-// figures goes to the graphics driver as one batch instead of a draw call
-// per sprite. A picture not in the pictures folder is looked for in the
-// folder above it, where the app's icon is kept. A picture that cannot be
-// loaded is drawn as the rounded square and logged once.
+// The game's pictures and the few shapes drawn when no picture is given (a
+// rounded square, a disc and a soft dot), read from the sheet the build
+// packed (atlas.sheet in the pictures folder) and uploaded as one atlas
+// texture, so that a board of cells and figures goes to the graphics driver
+// as one batch instead of a draw call per sprite. A picture the sheet lacks
+// is drawn as the rounded square and logged once.
 class SdlPictures {
 public:
-    // Edge pixels repeated around each picture, so that filtering at its
-    // border never samples a neighbour in the atlas.
-    static constexpr int kPadding = 2;
-    // Bigger pictures (the app's icon) are drawn seldom: they get a texture
-    // of their own rather than crowd the atlas.
-    static constexpr int kLargestInAtlas = 300;
+    static constexpr const char* kSheetFile = "atlas.sheet";
 
     SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, Log& log);
 
     SdlPicture Get(const std::string& name);
-    // A picture decoded elsewhere (the window's icon), kept under `name`.
-    void Add(const std::string& name, SDL_Surface& surface);
     // The atlas's size in pixels.
     SDL_Point atlasSize() const { return atlasSize_; }
     SdlPicture RoundedSquare();
     SdlPicture Disc();
-    // The particle and glow dot: glow_dot.png, or a generated soft dot.
+    // The particle and glow dot: glow_dot, or the plain soft dot.
     SdlPicture SoftDot();
     // The panel picture for nine-slicing, and the width of its border.
     SdlPicture Panel() { return Get("panel"); }
@@ -47,19 +39,16 @@ public:
     static int BorderOf(const SdlPicture& picture) { return picture.source.w / 4 > 1 ? picture.source.w / 4 : 1; }
 
 private:
-    struct Pending;
-    void BuildAtlas(std::vector<Pending>& pending);
-    SdlPicture OwnTexture(SDL_Surface* surface);
-    SdlPicture Load(const std::string& name);
+    void Upload(const PictureSheet& sheet);
+    SdlPicture OwnTexture(const PictureSheet& sheet, const SDL_Rect& place);
 
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
     Log* log_;
     SdlHandle<SDL_Texture> atlas_;
     SDL_Point atlasSize_{0, 0};
-    std::vector<SdlHandle<SDL_Texture>> ownTextures_;  // pictures too big for the atlas
-    std::map<std::string, SdlPicture> pictures_;       // an empty picture for one that failed
-    std::map<std::string, SdlPicture> shapes_;
+    std::vector<SdlHandle<SDL_Texture>> ownTextures_;  // each picture's, if the atlas could not be made
+    std::map<std::string, SdlPicture> pictures_;       // an empty picture for one missing
 };
 
 }  // namespace lumora

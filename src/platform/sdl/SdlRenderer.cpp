@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SDL_image.h>
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -12,6 +10,7 @@
 #include "platform/HitTest.h"
 #include "platform/Log.h"
 #include "platform/media/GlowVolume.h"
+#include "platform/media/PngFile.h"
 #include "platform/sdl/SdlAds.h"
 #include "platform/sdl/SdlNotice.h"
 #include "platform/sdl/SdlSceneDrawer.h"
@@ -300,10 +299,14 @@ void SdlRenderer::SaveCapture() {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const auto format = SDL_PIXELFORMAT_RGB24;
     SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, format));
-    const bool ok = surface && SDL_RenderReadPixels(renderer_, nullptr, format, surface->pixels, surface->pitch) == 0 &&
-                    IMG_SavePNG(surface.get(), file.string().c_str()) == 0;
-    if (!ok) log_->Warning("RENDER", file.string() + ": " + SDL_GetError());
-    captured_ = ok;
+    if (!surface || SDL_RenderReadPixels(renderer_, nullptr, format, surface->pixels, surface->pitch) != 0) {
+        log_->Warning("RENDER", file.string() + ": " + SDL_GetError());
+        captured_ = false;
+        return;
+    }
+    std::string error;
+    captured_ = WriteRgbPng(file, width, height, static_cast<const std::uint8_t*>(surface->pixels), surface->pitch, error);
+    if (!*captured_) log_->Warning("RENDER", file.string() + ": " + error);
 }
 
 }  // namespace lumora

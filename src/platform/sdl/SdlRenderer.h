@@ -63,8 +63,6 @@ public:
     // The graphics device was lost (it happens on phones): every texture is
     // made again from its source.
     void ReloadTextures();
-    // A picture decoded elsewhere (the window's icon), drawn under `name`.
-    void AddPicture(const std::string& name, SDL_Surface& surface) { pictures_.Add(name, surface); }
     // Saves the next frame drawn as a PNG picture; the result is reported
     // by captured() once it is written.
     void CaptureNextFrame(std::filesystem::path file);

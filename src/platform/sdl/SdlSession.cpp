@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlSession.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <string>
@@ -47,14 +46,11 @@ SdlSession::SdlSession() {
         error_ = std::string("fonts: ") + TTF_GetError();
         return;
     }
-    images_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    if (!images_) error_ = std::string("pictures: ") + IMG_GetError();
     // Game controllers are welcome, never required.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SdlSession::~SdlSession() {
-    if (images_) IMG_Quit();
     if (fonts_) TTF_Quit();
     if (video_) SDL_Quit();
 }

@@ -4,7 +4,7 @@
 
 namespace lumora {
 
-// SDL with video, events and game controllers, SDL2_ttf and SDL2_image's PNG support, for as
+// SDL with video, events and game controllers, and SDL2_ttf, for as
 // long as the session lives. When there is no display, ok() is false and
 // error() says why; audio is opened apart, by SdlAudio, so that a missing
 // sound device never stops the game.
@@ -21,7 +21,6 @@ public:
 private:
     bool video_ = false;
     bool fonts_ = false;
-    bool images_ = false;
     std::string error_;
 };
 
