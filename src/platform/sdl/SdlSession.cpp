@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #ifdef __GLIBC__
@@ -10,6 +12,43 @@
 #endif
 
 namespace lumora {
+
+namespace {
+
+// An environment variable set for as long as this lives, then put back as it was.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+bool StartVideo() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // SDL opens an X input method, for which libX11 parses the locale's
+    // whole table of compose sequences: milliseconds of start-up for text
+    // input the game never takes. Only SDL's start sees the empty table;
+    // the programs the game launches (a browser for a link) get the usual.
+    const ScopedVariable noCompose("XCOMPOSEFILE", "/dev/null");
+#endif
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
+}  // namespace
 
 SdlSession::SdlSession() {
 #ifdef __GLIBC__
@@ -29,7 +68,7 @@ SdlSession::SdlSession() {
     // real pixels rather than blurring a scaled-up window.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
-    video_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    video_ = StartVideo();
     if (!video_) {
         error_ = SDL_GetError();
         return;
