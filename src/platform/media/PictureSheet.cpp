@@ -1,10 +1,10 @@
 #include "platform/media/PictureSheet.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
+#include <tuple>
+#include <type_traits>
 
-#include "platform/SmallFile.h"
 
 namespace lumora {
 
@@ -16,12 +16,14 @@ constexpr std::size_t kEntryBytes = 48;
 // Larger than any sheet the game makes, small enough for every graphics driver.
 constexpr int kLargestSide = 4096;
 constexpr std::size_t kMostPictures = 256;
+// The largest texture every phone's and browser's driver takes.
+constexpr int kSafeSide = 2048;
 
 void PutWord(std::string& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-std::uint32_t Word(const std::string& bytes, std::size_t at) {
+std::uint32_t Word(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
     return value;
@@ -35,18 +37,8 @@ bool FitsWithPadding(int at, int size, int side) {
 
 constexpr std::size_t PixelsAt(std::size_t count) { return kHeadBytes + kEntryBytes * count; }
 
-// Shelves, tallest first, in a width near the square root of the pictures'
-// area (padding included): the sheet ends up about as small as its pictures.
-int PackShelves(std::vector<PictureSheet::Place*>& boxes) {
-    std::stable_sort(boxes.begin(), boxes.end(),
-                     [](const PictureSheet::Place* a, const PictureSheet::Place* b) { return a->height > b->height; });
-    long area = 0;
-    int widest = 1;
-    for (const PictureSheet::Place* box : boxes) {
-        area += static_cast<long>(box->width) * box->height;
-        widest = std::max(widest, box->width);
-    }
-    const int width = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area) * 1.15))));
+// Places the boxes on shelves `width` wide, in their order; returns the height used.
+int Shelve(const std::vector<PictureSheet::Place*>& boxes, int width) {
     int x = 0;
     int y = 0;
     int shelfHeight = 0;
@@ -57,7 +49,33 @@ int PackShelves(std::vector<PictureSheet::Place*>& boxes) {
         x += box->width;
         shelfHeight = std::max(shelfHeight, box->height);
     }
-    return width;
+    return std::max(y + shelfHeight, 1);
+}
+
+// Shelves, tallest first, in the width that leaves the smallest sheet: the
+// game uploads every byte of it at start-up. Returns the width.
+int PackShelves(std::vector<PictureSheet::Place*>& boxes) {
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](const PictureSheet::Place* a, const PictureSheet::Place* b) { return a->height > b->height; });
+    int widest = 1;
+    int total = 0;
+    for (const PictureSheet::Place* box : boxes) {
+        widest = std::max(widest, box->width);
+        total += box->width;
+    }
+    // Among the smallest, the squarest; within the side every graphics driver takes, if it can be.
+    const auto cost = [&](int width) {
+        const int height = Shelve(boxes, width);
+        return std::tuple(std::max(width, height) > kSafeSide, static_cast<long>(width) * height,
+                          std::max(width, height));
+    };
+    int best = widest;
+    auto bestCost = cost(widest);
+    for (int width = widest + 1; width <= total; ++width) {
+        if (const auto c = cost(width); c < bestCost) best = width, bestCost = c;
+    }
+    Shelve(boxes, best);
+    return best;
 }
 
 }  // namespace
@@ -74,53 +92,67 @@ PictureSheet PictureSheet::Pack(const std::vector<Picture>& pictures) {
     sheet.height_ = std::max(sheet.height_, 1);
 
     sheet.pixelsAt_ = PixelsAt(pictures.size());
-    sheet.bytes_.assign(sheet.pixelsAt_ + static_cast<std::size_t>(sheet.width_) * sheet.height_ * 4, '\0');
-    std::memcpy(sheet.bytes_.data(), kMagic, 4);
-    PutWord(sheet.bytes_, 4, static_cast<std::uint32_t>(sheet.width_));
-    PutWord(sheet.bytes_, 8, static_cast<std::uint32_t>(sheet.height_));
-    PutWord(sheet.bytes_, 12, static_cast<std::uint32_t>(pictures.size()));
+    std::string bytes(sheet.pixelsAt_ + static_cast<std::size_t>(sheet.width_) * sheet.height_ * 4, '\0');
+    std::memcpy(bytes.data(), kMagic, 4);
+    PutWord(bytes, 4, static_cast<std::uint32_t>(sheet.width_));
+    PutWord(bytes, 8, static_cast<std::uint32_t>(sheet.height_));
+    PutWord(bytes, 12, static_cast<std::uint32_t>(pictures.size()));
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const Picture& p = pictures[i];
         const Place& box = boxes[i];
         sheet.places_.push_back({p.name, box.x + pad, box.y + pad, p.width, p.height});
         const std::size_t entry = kHeadBytes + kEntryBytes * i;
-        std::memcpy(sheet.bytes_.data() + entry, p.name.data(), std::min(p.name.size(), kLongestName));
+        std::memcpy(bytes.data() + entry, p.name.data(), std::min(p.name.size(), kLongestName));
         const Place& place = sheet.places_.back();
-        PutWord(sheet.bytes_, entry + 32, static_cast<std::uint32_t>(place.x));
-        PutWord(sheet.bytes_, entry + 36, static_cast<std::uint32_t>(place.y));
-        PutWord(sheet.bytes_, entry + 40, static_cast<std::uint32_t>(place.width));
-        PutWord(sheet.bytes_, entry + 44, static_cast<std::uint32_t>(place.height));
+        PutWord(bytes, entry + 32, static_cast<std::uint32_t>(place.x));
+        PutWord(bytes, entry + 36, static_cast<std::uint32_t>(place.y));
+        PutWord(bytes, entry + 40, static_cast<std::uint32_t>(place.width));
+        PutWord(bytes, entry + 44, static_cast<std::uint32_t>(place.height));
         // The picture's edge pixels repeated into its padding.
         for (int y = 0; y < box.height; ++y) {
             const int sy = std::clamp(y - pad, 0, p.height - 1);
             for (int x = 0; x < box.width; ++x) {
                 const int sx = std::clamp(x - pad, 0, p.width - 1);
                 const std::size_t at = sheet.pixelsAt_ + (static_cast<std::size_t>(box.y + y) * sheet.width_ + box.x + x) * 4;
-                PutWord(sheet.bytes_, at, p.argb[static_cast<std::size_t>(sy) * p.width + sx]);
+                PutWord(bytes, at, p.argb[static_cast<std::size_t>(sy) * p.width + sx]);
             }
         }
     }
+    sheet.storage_ = std::move(bytes);
     return sheet;
 }
 
-std::vector<std::uint8_t> PictureSheet::Encode() const { return {bytes_.begin(), bytes_.end()}; }
+std::vector<std::uint8_t> PictureSheet::Encode() const { return {bytes().begin(), bytes().end()}; }
+
+std::string_view PictureSheet::bytes() const {
+    return std::visit([](const auto& storage) -> std::string_view {
+        if constexpr (std::is_same_v<std::decay_t<decltype(storage)>, MappedFile>) {
+            return storage.bytes();
+        } else {
+            return storage;
+        }
+    }, storage_);
+}
 
 std::optional<PictureSheet> PictureSheet::Read(const std::filesystem::path& file, std::string& error) {
     constexpr std::size_t kMostBytes = PixelsAt(kMostPictures) + std::size_t{kLargestSide} * kLargestSide * 4;
-    SmallFile read = SmallFile::Read(file, kMostBytes);
-    if (read.outcome != SmallFile::Outcome::Read) {
-        error = read.outcome == SmallFile::Outcome::Missing ? "missing" : read.refusal;
-        return std::nullopt;
-    }
-    return Decode(std::move(read.text), error);
+    std::optional<MappedFile> mapped = MappedFile::Open(file, kMostBytes, error);
+    if (!mapped) return std::nullopt;
+    return FromStorage(std::move(*mapped), error);
 }
 
 std::optional<PictureSheet> PictureSheet::Decode(std::string bytes, std::string& error) {
+    return FromStorage(std::move(bytes), error);
+}
+
+std::optional<PictureSheet> PictureSheet::FromStorage(Storage storage, std::string& error) {
+    PictureSheet sheet;
+    sheet.storage_ = std::move(storage);
+    const std::string_view bytes = sheet.bytes();
     if (bytes.size() < kHeadBytes || std::memcmp(bytes.data(), kMagic, 4) != 0) {
         error = "not a picture sheet";
         return std::nullopt;
     }
-    PictureSheet sheet;
     const std::uint32_t width = Word(bytes, 4);
     const std::uint32_t height = Word(bytes, 8);
     const std::uint32_t count = Word(bytes, 12);
@@ -146,7 +178,6 @@ std::optional<PictureSheet> PictureSheet::Decode(std::string bytes, std::string&
         sheet.places_.push_back(std::move(place));
     }
     sheet.pixelsAt_ = PixelsAt(count);
-    sheet.bytes_ = std::move(bytes);
     return sheet;
 }
 
@@ -156,7 +187,7 @@ const PictureSheet::Place* PictureSheet::Find(const std::string& name) const {
 }
 
 std::uint32_t PictureSheet::At(int x, int y) const {
-    return Word(bytes_, pixelsAt_ + (static_cast<std::size_t>(y) * width_ + x) * 4);
+    return Word(bytes(), pixelsAt_ + (static_cast<std::size_t>(y) * width_ + x) * 4);
 }
 
 }  // namespace lumora

@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
+
+#include "platform/MappedFile.h"
 
 namespace lumora {
 
@@ -41,14 +45,14 @@ public:
     // Pictures padded and packed, tallest first, into a sheet about as small as they are.
     static PictureSheet Pack(const std::vector<Picture>& pictures);
     std::vector<std::uint8_t> Encode() const;
-    // The sheet in `file`, or nothing with `error` saying why.
+    // The sheet in `file` (mapped, not copied), or nothing with `error` saying why.
     static std::optional<PictureSheet> Read(const std::filesystem::path& file, std::string& error);
     static std::optional<PictureSheet> Decode(std::string bytes, std::string& error);
 
     int width() const { return width_; }
     int height() const { return height_; }
     // Row by row, `width() * 4` bytes a row.
-    const void* pixels() const { return bytes_.data() + pixelsAt_; }
+    const void* pixels() const { return bytes().data() + pixelsAt_; }
     const std::vector<Place>& places() const { return places_; }
     // The picture's place, or nullptr if the sheet has none of that name.
     const Place* Find(const std::string& name) const;
@@ -56,10 +60,14 @@ public:
     std::uint32_t At(int x, int y) const;
 
 private:
+    using Storage = std::variant<std::string, MappedFile>;  // packed here, or read from a file
+    static std::optional<PictureSheet> FromStorage(Storage storage, std::string& error);
+    std::string_view bytes() const;
+
     int width_ = 0;
     int height_ = 0;
     std::vector<Place> places_;
-    std::string bytes_;  // the file as read or encoded
+    Storage storage_;
     std::size_t pixelsAt_ = 0;
 };
 
