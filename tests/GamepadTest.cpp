@@ -23,7 +23,8 @@ using testing::TempDir;
 const SdlSession& Session() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    static const SdlSession session;
+    static SdlSession session;
+    session.StartGameControllers();
     return session;
 }
 

@@ -101,7 +101,9 @@ int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&
     } else if (setup) {
         setup(engine);
     }
-    const int status = WindowLoop(engine, *window, platform, options).Run();
+    WindowLoop loop(engine, *window, platform, options);
+    loop.AfterFirstFrame([&] { session.StartGameControllers(); });
+    const int status = loop.Run();
     window->Geometry().Save(geometryFile, windowLog);
     return status;
 }

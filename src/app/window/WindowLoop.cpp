@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "app/window/RestPlan.h"
 #include "app/QuitSignals.h"
@@ -50,6 +51,7 @@ int WindowLoop::Run() {
         FrameInput input = input_.Take();
         PressScripted(input);
         engine_.RunFrame(dt, std::move(input));
+        RunAfterFirstFrame();
         if (Scene* scene = engine_.currentScene()) input_.Follow(*scene, engine_.screen());
         const double work = Now() - before;
         ++stats_.frames;
@@ -173,9 +175,14 @@ void WindowLoop::Rest() {
     // was due within it, so one step covers it, and the input then comes
     // in a frame of its own with an ordinary frame time.
     engine_.RunFrame(rested, {});
+    RunAfterFirstFrame();
     ++stats_.frames;
     if (platform_.renderer.presentedLastFrame()) ++stats_.drawn;
     FollowScript();
+}
+
+void WindowLoop::RunAfterFirstFrame() {
+    if (afterFirstFrame_ && platform_.renderer.framesPresented() > 0) std::exchange(afterFirstFrame_, nullptr)();
 }
 
 void WindowLoop::FollowScript() {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "app/window/FramePacer.h"
 #include "app/window/WindowedOptions.h"
 #include "platform/Types.h"
@@ -24,6 +26,8 @@ public:
 
     // Runs until the game quits; the process's exit status.
     int Run();
+    // Work that can wait until the first frame is on screen.
+    void AfterFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
 
 private:
     void HandleEvents();
@@ -38,6 +42,7 @@ private:
     void Rest();
     double NextDueTime();
     double FramePeriod() const;
+    void RunAfterFirstFrame();
     void FollowScript();
     void PressScripted(FrameInput& input);
     Vec2 ToReference(int x, int y) const;
@@ -59,6 +64,7 @@ private:
     double nextPressAt_ = 0;
     int exitStatus_ = 0;
     double started_ = 0;
+    std::function<void()> afterFirstFrame_;
 
     struct Stats {
         std::uint64_t frames = 0;

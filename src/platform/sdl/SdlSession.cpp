@@ -85,8 +85,11 @@ SdlSession::SdlSession() {
         error_ = std::string("fonts: ") + TTF_GetError();
         return;
     }
+}
+
+void SdlSession::StartGameControllers() {
     // Game controllers are welcome, never required.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (ok() && !controllers_) controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 SdlSession::~SdlSession() {
