@@ -173,7 +173,11 @@ void SdlRenderer::ForgetTheOldSize() {
 void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom,
                            float noticeOpacity) {
     SDL_Texture* target = nullptr;
-    if (software_) {
+    // A whole frame goes straight into the software renderer's output: a
+    // target of the output's size would only be filled and copied over.
+    const bool whole = part.x == 0 && part.y == 0 && part.w == letterbox_.outputWidth() &&
+                       part.h == letterbox_.outputHeight();
+    if (software_ && !whole) {
         int w = 0;
         int h = 0;
         if (!part_ || SDL_QueryTexture(part_.get(), nullptr, nullptr, &w, &h) != 0 || w != part.w || h != part.h) {
@@ -181,7 +185,7 @@ void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenS
                                           part.h));
         }
         target = part_.get();
-    } else {
+    } else if (!software_) {
         int w = 0;
         int h = 0;
         if (!frame_ || SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h) != 0 ||
