@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "app/window/DemoScene.h"
 #include "app/window/WindowLoop.h"

@@ -1,6 +1,7 @@
 #include "platform/media/PictureSheet.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <tuple>
 #include <type_traits>
@@ -84,7 +85,12 @@ PictureSheet PictureSheet::Pack(const std::vector<Picture>& pictures) {
     constexpr int pad = kPadding;
     PictureSheet sheet;
     std::vector<Place> boxes;  // padded
-    for (const Picture& p : pictures) boxes.push_back({p.name, 0, 0, p.width + 2 * pad, p.height + 2 * pad});
+    for (const Picture& p : pictures) {
+        assert(p.name.size() <= kLongestName && "PictureSheet::Pack: give the picture a name of at most 31 bytes");
+        assert(p.width > 0 && p.height > 0 && p.argb.size() == static_cast<std::size_t>(p.width) * p.height &&
+               "PictureSheet::Pack: a picture holds width x height pixels");
+        boxes.push_back({p.name, 0, 0, p.width + 2 * pad, p.height + 2 * pad});
+    }
     std::vector<Place*> order;
     for (Place& box : boxes) order.push_back(&box);
     sheet.width_ = PackShelves(order);
