@@ -31,27 +31,29 @@ SdlText::SdlText(SDL_Renderer* renderer, std::filesystem::path fontsFolder, Log&
     : renderer_(renderer), folder_(std::move(fontsFolder)), log_(&log) {}
 
 TTF_Font* SdlText::Font(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    if (fontFailed_[bold]) return nullptr;
-    // Sizes come and go as the window is resized; old ones are not kept.
-    if (fonts_.size() >= kMaxFonts) fonts_.clear();
-    const std::filesystem::path file = folder_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    SdlHandle<TTF_Font> font(TTF_OpenFont(file.string().c_str(), pixelSize));
-    if (!font) {
-        fontFailed_[bold] = true;
-        log_->Warning("TEXT", file.string() + ": " + TTF_GetError());
-        return nullptr;
+    Face& font = fonts_[bold ? 1 : 0];
+    if (font.failed) return nullptr;
+    if (!font.font) {
+        const std::filesystem::path file = folder_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+        font.font.reset(TTF_OpenFont(file.string().c_str(), pixelSize));
+        if (!font.font) {
+            font.failed = true;
+            log_->Warning("TEXT", file.string() + ": " + TTF_GetError());
+            return nullptr;
+        }
+        TTF_SetFontHinting(font.font.get(), TTF_HINTING_LIGHT);
+        font.pixelSize = pixelSize;
     }
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    return fonts_.emplace(key, std::move(font)).first->second.get();
+    // A new size flushes the font's glyphs: texts come mostly a size at a time.
+    if (pixelSize != font.pixelSize && TTF_SetFontSize(font.font.get(), pixelSize) == 0) font.pixelSize = pixelSize;
+    return font.pixelSize == pixelSize ? font.font.get() : nullptr;
 }
 
 void SdlText::DropAll() {
     index_.clear();
     texts_.clear();
     pixels_ = 0;
-    fonts_.clear();
+    for (Face& font : fonts_) font.font.reset();
 }
 
 SdlText::Block SdlText::Get(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth) {
