@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPictures.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <SDL_image.h>
@@ -93,27 +94,42 @@ SdlHandle<SDL_Surface> ToArgb(SDL_Surface* surface) {
     return SdlHandle<SDL_Surface>(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
-// Shelves, tallest pictures first, in a width near the square root of the
-// pictures' area: the atlas ends up about as small as its pictures.
-SDL_Point Pack(std::vector<SDL_Rect*>& rects) {
-    std::sort(rects.begin(), rects.end(), [](const SDL_Rect* a, const SDL_Rect* b) { return a->h > b->h; });
-    long area = 0;
-    int widest = 1;
-    for (const SDL_Rect* r : rects) {
-        area += static_cast<long>(r->w) * r->h;
-        widest = std::max(widest, r->w);
-    }
-    const int width = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area) * 1.15))));
+// The rectangles placed on shelves `width` wide, in their order; the size taken.
+SDL_Point Shelve(const std::vector<SDL_Rect*>& rects, int width) {
     SDL_Point shelf{0, 0};
     int shelfHeight = 0;
+    int widest = 1;
     for (SDL_Rect* r : rects) {
         if (shelf.x + r->w > width) shelf = {0, shelf.y + shelfHeight}, shelfHeight = 0;
         r->x = shelf.x;
         r->y = shelf.y;
         shelf.x += r->w;
         shelfHeight = std::max(shelfHeight, r->h);
+        widest = std::max(widest, shelf.x);
     }
-    return {width, std::max(shelf.y + shelfHeight, 1)};
+    return {widest, std::max(shelf.y + shelfHeight, 1)};
+}
+
+// Shelves, tallest pictures first, in the width that leaves the least
+// room unused (every byte of the atlas is kept) with both sides within
+// what any graphics driver takes.
+SDL_Point Pack(std::vector<SDL_Rect*>& rects) {
+    constexpr int kLargestSide = 2048;
+    std::sort(rects.begin(), rects.end(), [](const SDL_Rect* a, const SDL_Rect* b) { return a->h > b->h; });
+    int widest = 1;
+    int inOneRow = 0;
+    for (const SDL_Rect* r : rects) {
+        widest = std::max(widest, r->w);
+        inOneRow += r->w;
+    }
+    int best = inOneRow;
+    long bestArea = LONG_MAX;
+    for (int width = widest; width <= inOneRow; ++width) {
+        const SDL_Point size = Shelve(rects, width);
+        const long area = static_cast<long>(size.x) * size.y;
+        if (size.x <= kLargestSide && size.y <= kLargestSide && area < bestArea) best = width, bestArea = area;
+    }
+    return Shelve(rects, best);
 }
 
 }  // namespace
