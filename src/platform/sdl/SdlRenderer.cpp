@@ -122,7 +122,11 @@ void SdlRenderer::Draw(Scene& scene) {
     if ((size.x != lastSize_.x || size.y != lastSize_.y) && lastSize_.x > 0) ForgetTheOldSize();
     const bool sameOutput = valid_ && size.x == lastSize_.x && size.y == lastSize_.y && glow == lastGlow_;
     std::vector<SDL_Rect> parts = sameOutput ? ChangedPixels(lastItems_, record.items()) : std::vector<SDL_Rect>{};
-    if (sameOutput && parts.empty() && !captureFile_) return;
+    if (sameOutput && parts.empty() && !captureFile_) {
+        // The screen stands still: the part target waits for no next part.
+        part_.reset();
+        return;
+    }
     const SDL_Rect whole{0, 0, size.x, size.y};
     long drawn = 0;
     for (SDL_Rect& part : parts) {
