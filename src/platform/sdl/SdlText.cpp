@@ -20,6 +20,30 @@ int WrappedAlign(TextAlign align) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
+// The smallest rectangle holding every pixel of the white text that is
+// not wholly transparent; empty when none is.
+SDL_Rect InkOf(const SDL_Surface& text) {
+    SDL_Rect ink{text.w, text.h, 0, 0};
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < text.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(text.pixels) + y * text.pitch);
+        for (int x = 0; x < text.w; ++x) {
+            if ((row[x] & text.format->Amask) == 0) continue;
+            ink.x = std::min(ink.x, x);
+            right = std::max(right, x);
+            ink.y = std::min(ink.y, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    return {ink.x, ink.y, right + 1 - ink.x, bottom + 1 - ink.y};
+}
+
+std::size_t TexturePixels(const SdlText::Block& block) {
+    return block.texture ? static_cast<std::size_t>(block.ink.w) * static_cast<std::size_t>(block.ink.h) : 0;
+}
+
 std::string KeyOf(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth) {
     return std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + "/" +
            std::to_string(wrapWidth) + "/" + text;
@@ -67,12 +91,12 @@ SdlText::Block SdlText::Get(const std::string& text, int pixelSize, bool bold, T
     ++rendered_;
     Cached cached{key, nullptr, {}};
     cached.block = Render(text, pixelSize, bold, align, wrapWidth, cached.texture);
-    pixels_ += static_cast<std::size_t>(cached.block.width) * static_cast<std::size_t>(cached.block.height);
+    pixels_ += TexturePixels(cached.block);
     texts_.push_front(std::move(cached));
     index_[key] = texts_.begin();
     while (texts_.size() > 1 && (texts_.size() > kMaxTexts || pixels_ > kMaxPixels)) {
         const Block& oldest = texts_.back().block;
-        pixels_ -= static_cast<std::size_t>(oldest.width) * static_cast<std::size_t>(oldest.height);
+        pixels_ -= TexturePixels(oldest);
         index_.erase(texts_.back().key);
         texts_.pop_back();
     }
@@ -88,11 +112,19 @@ SdlText::Block SdlText::Render(const std::string& text, int pixelSize, bool bold
     SdlHandle<SDL_Surface> surface(
         TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0))));
     if (!surface) return {};
-    texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    const SDL_Rect ink = wrapWidth > 0 ? InkOf(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
+    if (ink.w <= 0 || ink.h <= 0) return {nullptr, surface->w, surface->h, ink, rendered_};
+    // A view of the inked pixels, no copy of its own.
+    const int bytes = surface->format->BytesPerPixel;
+    SdlHandle<SDL_Surface> inked(SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<Uint8*>(surface->pixels) + ink.y * surface->pitch + ink.x * bytes, ink.w, ink.h,
+        surface->format->BitsPerPixel, surface->pitch, surface->format->format));
+    if (!inked) return {};
+    texture.reset(SDL_CreateTextureFromSurface(renderer_, inked.get()));
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {texture.get(), surface->w, surface->h, rendered_};
+    return {texture.get(), surface->w, surface->h, ink, rendered_};
 }
 
 }  // namespace lumora

@@ -18,7 +18,10 @@ class Log;
 // weight and set to each pixel size in turn: a font opened per size would
 // hold its own copy of the face's tables, hinting and shaping data. Texts
 // are kept per (text, size, weight, wrap width, alignment), the least
-// recently used dropped beyond a count and a memory bound.
+// recently used dropped beyond a count and a memory bound. A wrapped text
+// is kept as its inked pixels only: interface labels wrap at their
+// rectangle's width, most of it empty, and are drawn at the size they were
+// rasterised for (the glow does not draw them).
 class SdlText {
 public:
     static constexpr std::size_t kMaxTexts = 256;
@@ -28,8 +31,12 @@ public:
 
     struct Block {
         SDL_Texture* texture = nullptr;
+        // The block's size as laid out: a wrapped text is as wide as its wrap.
         int width = 0;
         int height = 0;
+        // Where within the block the texture lies, and its size: a wrapped
+        // text keeps only its inked pixels, the rest of its width is empty.
+        SDL_Rect ink{0, 0, 0, 0};
         // Unique to each text rasterised: a texture's address may be reused
         // by a later text once an old one is dropped.
         std::uint64_t serial = 0;
