@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,17 +29,17 @@ const SdlSession& Session() {
     return session;
 }
 
-SdlHandle<SDL_Surface> NewScreen(int width, int height) {
-    return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+SdlHandle<SDL_Surface> NewScreen(int width, int height, Uint32 format) {
+    return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
 }
 
 // The whole game drawn twice each frame, on the SDL services: by the
 // game's own renderer, in parts, and by a second renderer, whole.
 struct TwoWays {
-    TwoWays(int width, int height)
+    TwoWays(int width, int height, Uint32 format)
         : data(testing::LoadGameData()),
-          partsScreen(NewScreen(width, height)),
-          wholeScreen(NewScreen(width, height)),
+          partsScreen(NewScreen(width, height, format)),
+          wholeScreen(NewScreen(width, height, format)),
           partsRenderer(SDL_CreateSoftwareRenderer(partsScreen.get())),
           wholeRenderer(SDL_CreateSoftwareRenderer(wholeScreen.get())),
           platform(partsRenderer.get(), {folder.path / "prefs.store", "en", LUMORA_GENERATED_DIR,
@@ -65,23 +64,24 @@ struct TwoWays {
         ++drawn;
         const long all = static_cast<long>(partsScreen->w) * partsScreen->h;
         if (platform.renderer.pixelsDrawnLast() < all) ++partial;
+        // A screen without alpha has a byte of padding that shows nothing.
+        const SDL_PixelFormat& format = *partsScreen->format;
+        const Uint32 shown = format.Rmask | format.Gmask | format.Bmask | format.Amask;
         for (int y = 0; y < partsScreen->h; ++y) {
-            const auto* a = static_cast<const Uint8*>(partsScreen->pixels) + y * partsScreen->pitch;
-            const auto* b = static_cast<const Uint8*>(wholeScreen->pixels) + y * wholeScreen->pitch;
-            if (std::memcmp(a, b, static_cast<std::size_t>(partsScreen->w) * 4) != 0) {
-                int x = 0;
-                while (std::memcmp(a + x * 4, b + x * 4, 4) == 0) ++x;
-                int last = partsScreen->w - 1;
-                while (std::memcmp(a + last * 4, b + last * 4, 4) == 0) --last;
-                Uint32 pa = 0;
-                Uint32 pb = 0;
-                std::memcpy(&pa, a + x * 4, 4);
-                std::memcpy(&pb, b + x * 4, 4);
-                ADD_FAILURE() << "frame " << frames << " differs in row " << y << " from x " << x << " to " << last
-                              << ": " << std::hex << pa << " drawn in parts, " << pb << " whole; "
-                              << platform.renderer.pixelsDrawnLast();
-                return false;
-            }
+            const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(partsScreen->pixels) +
+                                                            y * partsScreen->pitch);
+            const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(wholeScreen->pixels) +
+                                                            y * wholeScreen->pitch);
+            const auto same = [&](int x) { return ((a[x] ^ b[x]) & shown) == 0; };
+            int x = 0;
+            while (x < partsScreen->w && same(x)) ++x;
+            if (x == partsScreen->w) continue;
+            int last = partsScreen->w - 1;
+            while (same(last)) --last;
+            ADD_FAILURE() << "frame " << frames << " differs in row " << y << " from x " << x << " to " << last
+                          << ": " << std::hex << (a[x] & shown) << " drawn in parts, " << (b[x] & shown)
+                          << " whole; " << std::dec << platform.renderer.pixelsDrawnLast();
+            return false;
         }
         return true;
     }
@@ -114,15 +114,19 @@ struct TwoWays {
 
 // Pulses, swaps, bursts, falls, the score, panels opening and the glow
 // switched on and off, in a window of the game's shape and in two with
-// bars: every frame drawn in parts equals the frame drawn whole.
+// bars: every frame drawn in parts equals the frame drawn whole, on a
+// screen with alpha and on one without, as an X11 window's is.
 TEST(PartialRedraw, EveryFrameDrawnInPartsEqualsTheFrameDrawnWhole) {
     ASSERT_TRUE(Session().ok()) << Session().error();
     struct Size {
         int width, height;
+        Uint32 format;
     };
-    for (const Size size : {Size{518, 921}, Size{401, 600}, Size{360, 900}}) {
-        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        TwoWays run(size.width, size.height);
+    for (const Size size : {Size{518, 921, SDL_PIXELFORMAT_RGB888}, Size{401, 600, SDL_PIXELFORMAT_ARGB8888},
+                            Size{360, 900, SDL_PIXELFORMAT_ARGB8888}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " " +
+                     SDL_GetPixelFormatName(size.format));
+        TwoWays run(size.width, size.height, size.format);
         ASSERT_TRUE(run.Frames(2));
         ASSERT_TRUE(run.Press("PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy"));
         ASSERT_TRUE(run.Frames(10));

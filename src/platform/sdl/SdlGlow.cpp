@@ -45,6 +45,14 @@ bool SdlGlow::Prepare(int width, int height) {
     return bright_ && blurred_;
 }
 
+void SdlGlow::Release() {
+    bright_.reset();
+    blurred_.reset();
+    bloomPixels_ = {};
+    width_ = 0;
+    height_ = 0;
+}
+
 void SdlGlow::Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)[5]) {
     SDL_SetRenderTarget(renderer_, into);
     ClearOpaqueBlack(renderer_);
@@ -62,7 +70,11 @@ bool SdlGlow::Make(const Letterbox& letterbox, float weight,
     const ScreenRect& area = letterbox.area();
     const int width = std::max(static_cast<int>(std::ceil(area.width / kDownscale)), 1);
     const int height = std::max(static_cast<int>(std::ceil(area.height / kDownscale)), 1);
-    if (weight <= 0 || !Prepare(width, height)) return false;
+    if (weight <= 0) {
+        Release();
+        return false;
+    }
+    if (!Prepare(width, height)) return false;
     letterbox_ = letterbox;
     strength_ = static_cast<Uint8>(std::lround(std::clamp(weight, 0.0f, 1.0f) * 255));
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);

@@ -29,7 +29,8 @@ public:
     SdlGlow(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
 
     // `drawBright` draws what shines through the painter it is given into
-    // the current (small) target. False when there is no bloom to add.
+    // the current (small) target. False when there is no bloom to add; at
+    // weight 0 the glow's targets are let go.
     bool Make(const Letterbox& letterbox, float weight, const std::function<void(const SdlPainter&)>& drawBright);
     // Adds the bloom made last to the output pixels `part` of the current
     // target, whose top left is the output pixel `origin`.
@@ -38,6 +39,8 @@ public:
 private:
     void AddEnlarged(const SDL_Rect& part, SDL_Point origin);
     bool Prepare(int width, int height);
+    // Off, the glow keeps no targets.
+    void Release();
     SdlHandle<SDL_Texture> Target(int width, int height) const;
     void Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)[5]);
 

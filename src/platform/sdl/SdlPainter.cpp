@@ -165,7 +165,11 @@ void SdlPainter::Text(const SdlText::Block& block, const ScreenRect& rect, TextA
     const float y = box.y + (box.h - h) / 2;
     // Whole pixels at full scale keep the glyphs as sharp as they were drawn.
     const bool crisp = shrink == 1.0f;
-    const SDL_FRect target{crisp ? std::round(x) : x, crisp ? std::round(y) : y, w, h};
+    const float left = crisp ? std::round(x) : x;
+    const float top = crisp ? std::round(y) : y;
+    const SDL_Rect& ink = block.ink;
+    const SDL_FRect target{left + static_cast<float>(ink.x) * shrink, top + static_cast<float>(ink.y) * shrink,
+                           static_cast<float>(ink.w) * shrink, static_cast<float>(ink.h) * shrink};
     Copy(block.texture, nullptr, target, color, block.serial);
 }
 

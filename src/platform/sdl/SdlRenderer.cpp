@@ -121,7 +121,11 @@ void SdlRenderer::Draw(Scene& scene) {
     if ((size.x != lastSize_.x || size.y != lastSize_.y) && lastSize_.x > 0) ForgetTheOldSize();
     const bool sameOutput = valid_ && size.x == lastSize_.x && size.y == lastSize_.y && glow == lastGlow_;
     std::vector<SDL_Rect> parts = sameOutput ? ChangedPixels(lastItems_, record.items()) : std::vector<SDL_Rect>{};
-    if (sameOutput && parts.empty() && !captureFile_) return;
+    if (sameOutput && parts.empty() && !captureFile_) {
+        // The screen stands still: the part target waits for no next part.
+        part_.reset();
+        return;
+    }
     const SDL_Rect whole{0, 0, size.x, size.y};
     long drawn = 0;
     for (SDL_Rect& part : parts) {
@@ -133,7 +137,7 @@ void SdlRenderer::Draw(Scene& scene) {
     }
     if (!sameOutput || !partial_ || captureFile_ || drawn * 100 > Area(whole) * kMostPartShare) parts = {whole};
 
-    const bool bloom = glow > 0 && glow_.Make(letterbox_, glow, [&](const SdlPainter& small) {
+    const bool bloom = glow_.Make(letterbox_, glow, [&](const SdlPainter& small) {
         drawer.DrawGlowSource(small);
     });
     pixelsDrawnLast_ = 0;
@@ -170,35 +174,29 @@ void SdlRenderer::ForgetTheOldSize() {
 #endif
 }
 
+SDL_Texture* SdlRenderer::Sized(SdlHandle<SDL_Texture>& texture, int width, int height) {
+    int w = 0;
+    int h = 0;
+    if (!texture || SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h) != 0 || w != width || h != height) {
+        texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    }
+    return texture.get();
+}
+
 void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom,
                            float noticeOpacity) {
+    const int width = letterbox_.outputWidth();
+    const int height = letterbox_.outputHeight();
+    // On the software renderer the output is a target of the whole output's
+    // size already: a whole frame needs no copy of its own (nor its memory).
+    const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
     SDL_Texture* target = nullptr;
-    // A whole frame goes straight into the software renderer's output: a
-    // target of the output's size would only be filled and copied over.
-    const bool whole = part.x == 0 && part.y == 0 && part.w == letterbox_.outputWidth() &&
-                       part.h == letterbox_.outputHeight();
-    if (software_ && !whole) {
-        int w = 0;
-        int h = 0;
-        if (!part_ || SDL_QueryTexture(part_.get(), nullptr, nullptr, &w, &h) != 0 || w != part.w || h != part.h) {
-            part_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, part.w,
-                                          part.h));
-        }
-        target = part_.get();
-    } else if (!software_) {
-        int w = 0;
-        int h = 0;
-        if (!frame_ || SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h) != 0 ||
-            w != letterbox_.outputWidth() || h != letterbox_.outputHeight()) {
-            frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                           letterbox_.outputWidth(), letterbox_.outputHeight()));
-        }
-        target = frame_.get();
-    }
+    if (!software_) target = Sized(frame_, width, height);
+    else if (!whole) target = Sized(part_, part.w, part.h);
     SDL_SetRenderTarget(renderer_, target);
     SdlPainter painter = FullPainter();
-    // Without a target of its own the part is drawn straight into the output.
-    const bool own = software_ && target;
+    // Without a target of its own a part is drawn straight into the output.
+    const bool own = software_ && (target || whole);
     painter.DrawPart(part, own);
     painter.Flood(kBars);
     DrawScreen(drawer, painter, screen, bloom, noticeOpacity, {part, own ? SDL_Point{part.x, part.y} : SDL_Point{0, 0}});

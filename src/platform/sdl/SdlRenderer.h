@@ -33,9 +33,10 @@ class SdlSceneDrawer;
 // presented. A frame that would look like the last one is neither drawn
 // nor presented. The frame is drawn whole when the output's size or the
 // glow's weight changes and after Invalidate; while the glow is on, each
-// part reaches as far as a change of light spreads. On SDL's software renderer each part is drawn into a
-// target of its own size and copied in, so that it comes out exactly as
-// the same pixels of a whole frame; elsewhere the last frame is kept in a
+// part reaches as far as a change of light spreads. On SDL's software
+// renderer each part is drawn into a target of its own size and copied in,
+// so that it comes out exactly as the same pixels of a whole frame, which
+// is drawn straight into the output; elsewhere the last frame is kept in a
 // target texture and parts are drawn into it under a clip.
 class SdlRenderer : public Renderer {
 public:
@@ -86,6 +87,8 @@ private:
     void DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, bool bloom,
                     float noticeOpacity, const Part& part);
     void DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom, float noticeOpacity);
+    // `texture`, made again unless it is a target of that size already.
+    SDL_Texture* Sized(SdlHandle<SDL_Texture>& texture, int width, int height);
     void Present(const std::vector<SDL_Rect>& parts);
     void ForgetTheOldSize();
     void DrawBanner(const SdlPainter& painter);
@@ -112,7 +115,7 @@ private:
     SDL_Point lastSize_{0, 0};
     float lastGlow_ = 0;
     long pixelsDrawnLast_ = 0;
-    SdlHandle<SDL_Texture> part_;   // software: the part being drawn
+    SdlHandle<SDL_Texture> part_;   // software: the part being drawn, when smaller than the output
     SdlHandle<SDL_Texture> frame_;  // elsewhere: the last frame, kept
     std::optional<std::filesystem::path> captureFile_;
     std::optional<bool> captured_;

@@ -20,6 +20,30 @@ int WrappedAlign(TextAlign align) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
+// The smallest rectangle holding every pixel of the white text that is
+// not wholly transparent; empty when none is.
+SDL_Rect InkOf(const SDL_Surface& text) {
+    SDL_Rect ink{text.w, text.h, 0, 0};
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < text.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(text.pixels) + y * text.pitch);
+        for (int x = 0; x < text.w; ++x) {
+            if ((row[x] & text.format->Amask) == 0) continue;
+            ink.x = std::min(ink.x, x);
+            right = std::max(right, x);
+            ink.y = std::min(ink.y, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    return {ink.x, ink.y, right + 1 - ink.x, bottom + 1 - ink.y};
+}
+
+std::size_t TexturePixels(const SdlText::Block& block) {
+    return block.texture ? static_cast<std::size_t>(block.ink.w) * static_cast<std::size_t>(block.ink.h) : 0;
+}
+
 std::string KeyOf(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth) {
     return std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + "/" +
            std::to_string(wrapWidth) + "/" + text;
@@ -31,27 +55,29 @@ SdlText::SdlText(SDL_Renderer* renderer, std::filesystem::path fontsFolder, Log&
     : renderer_(renderer), folder_(std::move(fontsFolder)), log_(&log) {}
 
 TTF_Font* SdlText::Font(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    if (fontFailed_[bold]) return nullptr;
-    // Sizes come and go as the window is resized; old ones are not kept.
-    if (fonts_.size() >= kMaxFonts) fonts_.clear();
-    const std::filesystem::path file = folder_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    SdlHandle<TTF_Font> font(TTF_OpenFont(file.string().c_str(), pixelSize));
-    if (!font) {
-        fontFailed_[bold] = true;
-        log_->Warning("TEXT", file.string() + ": " + TTF_GetError());
-        return nullptr;
+    Face& font = fonts_[bold ? 1 : 0];
+    if (font.failed) return nullptr;
+    if (!font.font) {
+        const std::filesystem::path file = folder_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+        font.font.reset(TTF_OpenFont(file.string().c_str(), pixelSize));
+        if (!font.font) {
+            font.failed = true;
+            log_->Warning("TEXT", file.string() + ": " + TTF_GetError());
+            return nullptr;
+        }
+        TTF_SetFontHinting(font.font.get(), TTF_HINTING_LIGHT);
+        font.pixelSize = pixelSize;
     }
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    return fonts_.emplace(key, std::move(font)).first->second.get();
+    // A new size flushes the font's glyphs: texts come mostly a size at a time.
+    if (pixelSize != font.pixelSize && TTF_SetFontSize(font.font.get(), pixelSize) == 0) font.pixelSize = pixelSize;
+    return font.pixelSize == pixelSize ? font.font.get() : nullptr;
 }
 
 void SdlText::DropAll() {
     index_.clear();
     texts_.clear();
     pixels_ = 0;
-    fonts_.clear();
+    for (Face& font : fonts_) font.font.reset();
 }
 
 SdlText::Block SdlText::Get(const std::string& text, int pixelSize, bool bold, TextAlign align, int wrapWidth) {
@@ -65,12 +91,12 @@ SdlText::Block SdlText::Get(const std::string& text, int pixelSize, bool bold, T
     ++rendered_;
     Cached cached{key, nullptr, {}};
     cached.block = Render(text, pixelSize, bold, align, wrapWidth, cached.texture);
-    pixels_ += static_cast<std::size_t>(cached.block.width) * static_cast<std::size_t>(cached.block.height);
+    pixels_ += TexturePixels(cached.block);
     texts_.push_front(std::move(cached));
     index_[key] = texts_.begin();
     while (texts_.size() > 1 && (texts_.size() > kMaxTexts || pixels_ > kMaxPixels)) {
         const Block& oldest = texts_.back().block;
-        pixels_ -= static_cast<std::size_t>(oldest.width) * static_cast<std::size_t>(oldest.height);
+        pixels_ -= TexturePixels(oldest);
         index_.erase(texts_.back().key);
         texts_.pop_back();
     }
@@ -86,11 +112,19 @@ SdlText::Block SdlText::Render(const std::string& text, int pixelSize, bool bold
     SdlHandle<SDL_Surface> surface(
         TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0))));
     if (!surface) return {};
-    texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    const SDL_Rect ink = wrapWidth > 0 ? InkOf(*surface) : SDL_Rect{0, 0, surface->w, surface->h};
+    if (ink.w <= 0 || ink.h <= 0) return {nullptr, surface->w, surface->h, ink, rendered_};
+    // A view of the inked pixels, no copy of its own.
+    const int bytes = surface->format->BytesPerPixel;
+    SdlHandle<SDL_Surface> inked(SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<Uint8*>(surface->pixels) + ink.y * surface->pitch + ink.x * bytes, ink.w, ink.h,
+        surface->format->BitsPerPixel, surface->pitch, surface->format->format));
+    if (!inked) return {};
+    texture.reset(SDL_CreateTextureFromSurface(renderer_, inked.get()));
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {texture.get(), surface->w, surface->h, rendered_};
+    return {texture.get(), surface->w, surface->h, ink, rendered_};
 }
 
 }  // namespace lumora
