@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds SDL2, FreeType, SDL2_ttf, SDL2_mixer and SDL2_image for the browser
+# Builds SDL2, FreeType, SDL2_ttf and SDL2_image for the browser
 # from Debian's own sources, as static libraries, into a prefix that the web
 # build points at: build-web-sdl/prefix (or $LUMORA_WEB_SDL_DIR/prefix).
 # emscripten's ports would download them, and nothing outside Debian can be
@@ -11,7 +11,7 @@ work="${LUMORA_WEB_SDL_DIR:-$root/build-web-sdl}"
 prefix="$work/prefix"
 stamp="$prefix/.complete"
 jobs="${LUMORA_JOBS:-$(nproc)}"
-sources=(libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image)
+sources=(libsdl2 freetype libsdl2-ttf libsdl2-image)
 
 recipe="$(sha256sum "$0" | cut -d' ' -f1)"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
@@ -65,9 +65,6 @@ configure_and_install freetype "$(source_dir freetype)" -DFT_DISABLE_ZLIB=ON -DF
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 configure_and_install SDL2_ttf "$(source_dir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_SAMPLES=OFF
-configure_and_install SDL2_mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-  -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_CMD=OFF
 configure_and_install SDL2_image "$(source_dir libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF \
