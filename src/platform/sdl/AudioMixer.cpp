@@ -62,7 +62,9 @@ void AudioMixer::SetVolume(int channel, float volume) {
 }
 
 bool AudioMixer::AnyPlaying() const {
-    return std::ranges::any_of(voices_, [](const Voice& v) { return v.music || v.position < v.effect.size(); });
+    // The browser's C++ library has no range algorithms.
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [](const Voice& v) { return v.music || v.position < v.effect.size(); });
 }
 
 bool AudioMixer::Mix(std::span<std::int16_t> out) {
@@ -78,14 +80,14 @@ bool AudioMixer::MixPart(std::span<std::int16_t> out) {
         return false;
     }
     const std::span<std::int32_t> sum(sum_.data(), out.size());
-    std::ranges::fill(sum, 0);
+    std::fill(sum.begin(), sum.end(), 0);
     bool ended = false;
     for (Voice& voice : voices_) {
         if (voice.music) ended |= AddMusic(voice, sum);
         if (voice.position < voice.effect.size()) AddEffect(voice, sum);
     }
-    std::ranges::transform(sum, out.begin(),
-                           [](std::int32_t s) { return static_cast<std::int16_t>(std::clamp(s, -32768, 32767)); });
+    std::transform(sum.begin(), sum.end(), out.begin(),
+                   [](std::int32_t s) { return static_cast<std::int16_t>(std::clamp(s, -32768, 32767)); });
     return ended;
 }
 

@@ -15,8 +15,10 @@ namespace {
 // The effects are made at this rate and the music is encoded at it.
 constexpr int kRate = 44100;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
-// About 23 ms: an effect starts within a buffer of the move that made it.
-constexpr int kBufferSamples = 1024;
+// About 46 ms: an effect starts within a buffer of the move that made it,
+// and the audio thread wakes 22 times a second (each wake costs more than
+// the mixing in it).
+constexpr int kBufferSamples = 2048;
 
 std::uint64_t LittleEndian(const char* bytes, int count) {
     std::uint64_t value = 0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 struct stb_vorbis;
 
@@ -11,8 +12,10 @@ namespace lumora {
 
 // An Ogg Vorbis file decoded a buffer at a time, on stb_vorbis (compiled
 // into this backend, so the desktop, the browser and a phone share one
-// decoder and load no library for it). Only the decoder's state and a file
-// buffer are in memory, never the track whole.
+// decoder and load no library for it). Only the decoder's state and about
+// three quarters of a second ahead are in memory, never the track whole:
+// decoding a block at once, with the decoder's tables warm in the cache,
+// costs about half of what decoding each device buffer apart does.
 class VorbisStream {
 public:
     // Null when the file is missing or not Ogg Vorbis.
@@ -27,9 +30,14 @@ public:
     std::size_t Read(std::span<std::int16_t> out);
 
 private:
-    VorbisStream(stb_vorbis* vorbis, int rate) : vorbis_(vorbis), rate_(rate) {}
+    VorbisStream(stb_vorbis* vorbis, int rate);
+    void DecodeAhead();
+
     stb_vorbis* vorbis_;
     int rate_;
+    std::vector<std::int16_t> ahead_;
+    std::size_t aheadFrom_ = 0;
+    std::size_t aheadTo_ = 0;
 };
 
 }  // namespace lumora
