@@ -62,6 +62,8 @@ TEST(SdlAudio, WithoutASoundDeviceClipsPlaySilentlyForTheirLength) {
                                folder.path / "music" / "track1.ogg");
     Log log;
     SdlAudio audio(folder.path, log);
+    EXPECT_TRUE(log.lines().empty()) << "the device is asked for at the first frame's end";
+    audio.Advance(0);
     ASSERT_FALSE(audio.hasDevice());
     EXPECT_EQ(LinesStartingWith(log, "AUDIO: no sound device ("), 1);
     EXPECT_TRUE(log.lines().front().ends_with("); playing silently")) << log.lines().front();
@@ -97,6 +99,7 @@ TEST(SdlAudio, OnADevicePlayingLastsUntilStopped) {
     WriteWav(folder.path / "sounds" / "click.wav", 5.0);
     Log log;
     SdlAudio audio(folder.path, log);
+    audio.Advance(0);  // the first frame's end
     ASSERT_TRUE(audio.hasDevice()) << (log.lines().empty() ? "" : log.lines().front());
     const int channel = audio.OpenChannel();
     EXPECT_FALSE(audio.IsPlaying(channel));
@@ -117,6 +120,7 @@ TEST(SdlAudio, MusicStreamsBesideTheEffectsAndStopsOnItsOwnChannelOnly) {
                                folder.path / "music" / "theme.ogg");
     Log log;
     SdlAudio audio(folder.path, log);
+    audio.Advance(0);  // the first frame's end
     ASSERT_TRUE(audio.hasDevice());
     const int effects = audio.OpenChannel();
     const int music = audio.OpenChannel();
@@ -134,8 +138,9 @@ TEST(SdlAudio, MusicStreamsBesideTheEffectsAndStopsOnItsOwnChannelOnly) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
-// SDL's disk driver writes what the device is given to a file: the effect
-// is there whole, at its volume, between silences.
+// SDL's disk driver writes what the device is given to a file: the effect,
+// played before the device opened, is there whole, at its volume, between
+// silences.
 TEST(SdlAudio, AnEffectReachesTheDeviceAtItsVolume) {
     TempDir folder;
     const auto output = folder.path / "device.raw";
@@ -147,9 +152,12 @@ TEST(SdlAudio, AnEffectReachesTheDeviceAtItsVolume) {
     {
         Log log;
         SdlAudio audio(folder.path, log);
-        ASSERT_TRUE(audio.hasDevice());
         const int channel = audio.OpenChannel();
+        // Played in the first frame, before the device opens at its end.
         audio.Play(channel, "tone", 0.5f);
+        EXPECT_TRUE(audio.IsPlaying(channel));
+        audio.Advance(0);
+        ASSERT_TRUE(audio.hasDevice());
         for (int waited = 0; audio.IsPlaying(channel) && waited < 200; ++waited) SDL_Delay(10);
         EXPECT_FALSE(audio.IsPlaying(channel));
         SDL_Delay(50);  // a silent buffer after it
@@ -178,6 +186,7 @@ TEST(SdlAudio, AnUnreadableTrackIsSaidOnceAndStaysSilent) {
     std::ofstream(folder.path / "music" / "damaged.ogg", std::ios::binary) << damaged;
     Log log;
     SdlAudio audio(folder.path, log);
+    audio.Advance(0);  // the first frame's end
     ASSERT_TRUE(audio.hasDevice());
     const int music = audio.OpenChannel();
     for (const std::string track : {"noise", "damaged"}) {

@@ -75,24 +75,26 @@ struct WavFree {
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path generatedFolder, Log& log)
-    : folder_(std::move(generatedFolder)), log_(&log), mixer_(kBufferSamples) {
+    : folder_(std::move(generatedFolder)), log_(&log), mixer_(kBufferSamples) {}
+
+void SdlAudio::OpenDevice() {
+    opened_ = true;
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!subsystem_) {
-        log_->Warning("AUDIO", std::string("no sound device (") + SDL_GetError() + "); playing silently");
-        return;
+    if (subsystem_) {
+        // Mono, as every sound of the game is; SDL converts for a device
+        // that cannot take it as it is.
+        SDL_AudioSpec wanted{};
+        wanted.freq = kRate;
+        wanted.format = kFormat;
+        wanted.channels = 1;
+        wanted.samples = kBufferSamples;
+        wanted.callback = &SdlAudio::Fill;
+        wanted.userdata = this;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     }
-    // Mono, as every sound of the game is; SDL converts for a device that
-    // cannot take it as it is.
-    SDL_AudioSpec wanted{};
-    wanted.freq = kRate;
-    wanted.format = kFormat;
-    wanted.channels = 1;
-    wanted.samples = kBufferSamples;
-    wanted.callback = &SdlAudio::Fill;
-    wanted.userdata = this;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (!device_) {
         log_->Warning("AUDIO", std::string("no sound device (") + SDL_GetError() + "); playing silently");
+        StopTheMixer();
         return;
     }
     SDL_PauseAudioDevice(device_, 0);
@@ -102,6 +104,11 @@ SdlAudio::~SdlAudio() {
     // Stops the audio thread before the mixer and the effects go.
     if (device_) SDL_CloseAudioDevice(device_);
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Without a device the clips only count down: the tracks' streams go.
+void SdlAudio::StopTheMixer() {
+    for (std::size_t channel = 0; channel < silentLeft_.size(); ++channel) mixer_.Stop(static_cast<int>(channel));
 }
 
 void SdlAudio::Fill(void* self, Uint8* buffer, int bytes) {
@@ -170,9 +177,10 @@ void SdlAudio::Play(int channel, const std::string& clipName, float volume) {
     Stop(channel);
     Clip& clip = Load(clipName);
     if (!clip.found) return;
-    if (!device_) {
-        silentLeft_[static_cast<std::size_t>(channel)] = clip.length;
-    } else if (!clip.stream.empty()) {
+    // Counted even before the device opens, in case it never does.
+    silentLeft_[static_cast<std::size_t>(channel)] = clip.length;
+    if (opened_ && !device_) return;
+    if (!clip.stream.empty()) {
         PlayMusic(channel, clip, volume);
     } else {
         const DeviceLock lock(device_);
@@ -215,6 +223,7 @@ void SdlAudio::SetVolume(int channel, float volume) {
 }
 
 void SdlAudio::Advance(double seconds) {
+    if (!opened_) OpenDevice();
     if (device_) return;
     for (double& left : silentLeft_) left = std::max(left - seconds, 0.0);
 }

@@ -21,6 +21,9 @@ class Log;
 // (sounds/<clip>.wav) are loaded once and kept in the device's format;
 // music (music/<clip>.ogg, encoded at the device's rate) is streamed, one
 // track at a time, so a track never sits in memory whole. Nothing loops.
+// The device opens at the end of the first frame (its first Advance), after
+// the frame is on screen, since a sound server can take tens of
+// milliseconds to answer; what was played before then starts when it opens.
 // Without a sound device the game plays silently: every clip still "plays"
 // for its length, so the game's timing stays the same, and the log says
 // once that there is no sound. When a track ends, an SDL_USEREVENT wakes a
@@ -32,6 +35,7 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
+    // True once the device is open.
     bool hasDevice() const { return device_ != 0; }
 
     int OpenChannel() override;
@@ -39,7 +43,8 @@ public:
     void Stop(int channel) override;
     bool IsPlaying(int channel) const override;
     void SetVolume(int channel, float volume) override;
-    // Runs the clips played silently on; the device times its own.
+    // Opens the device at its first call; runs the clips played silently
+    // on (the device times its own).
     void Advance(double seconds) override;
 
 private:
@@ -49,6 +54,8 @@ private:
         double length = 0;  // seconds
         bool found = false;
     };
+    void OpenDevice();
+    void StopTheMixer();
     Clip& Load(const std::string& name);
     void LoadEffect(const std::filesystem::path& file, Clip& clip) const;
     void PlayMusic(int channel, Clip& clip, float volume);
@@ -58,9 +65,10 @@ private:
     QuietAlsa quietAlsa_;  // the log's one line about a missing device is all that is said
     std::filesystem::path folder_;
     Log* log_;
+    bool opened_ = false;  // the device was asked for, whether it came or not
     bool subsystem_ = false;
     std::map<std::string, Clip> clips_;
-    std::vector<double> silentLeft_;  // without a device: how long each channel's clip still "plays"
+    std::vector<double> silentLeft_;  // how long each channel's clip "plays" while there is no device
     AudioMixer mixer_;
     SDL_AudioDeviceID device_ = 0;
 };
