@@ -197,6 +197,7 @@ void SdlAudio::PlayMusic(int channel, Clip& clip, float volume) {
         log_->Warning("AUDIO", clip.stream.string() + (stream ? ": not at the sound device's rate of 44100 Hz"
                                                               : ": not a readable Ogg Vorbis file"));
         clip.found = false;
+        silentLeft_[static_cast<std::size_t>(channel)] = 0;
         return;
     }
     const DeviceLock lock(device_);
