@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  # the music's decoder, stb_vorbis, compiled into the game (desktop and browser)
+  libstb-dev
   fonts-dejavu-core xvfb imagemagick
   zlib1g-dev
   # the soundtrack is encoded to Ogg Vorbis at build time

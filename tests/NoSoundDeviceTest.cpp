@@ -64,6 +64,7 @@ TEST(NoSoundDevice, OneLineOfTheGameAndNoneOfAlsa) {
     CapturedStandardError standardError;
     {
         SdlAudio audio(folder.path, log);
+        audio.Advance(0);  // the first frame's end opens the device
         ASSERT_FALSE(audio.hasDevice());
     }
     EXPECT_EQ(standardError.Take(), "");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "TestWorld.h"
 #include "platform/Log.h"
@@ -12,13 +15,12 @@
 namespace lumora {
 namespace {
 
+using testing::ReadFile;
 using testing::TempDir;
 
-// A silent mono 16-bit WAV file of `seconds` at 22050 Hz.
-void WriteWav(const std::filesystem::path& file, double seconds) {
-    constexpr std::uint32_t kRate = 22050;
-    const auto samples = static_cast<std::uint32_t>(seconds * kRate);
-    const std::uint32_t dataBytes = samples * 2;
+// A mono 16-bit WAV file of `samples` at `rate`.
+void WriteWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples, std::uint32_t rate) {
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -29,13 +31,19 @@ void WriteWav(const std::filesystem::path& file, double seconds) {
     u32(16);
     u16(1);  // plain samples
     u16(1);  // mono
-    u32(kRate);
-    u32(kRate * 2);
+    u32(rate);
+    u32(rate * 2);
     u16(2);
     u16(16);
     out.write("data", 4);
     u32(dataBytes);
-    out << std::string(dataBytes, '\0');
+    out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
+}
+
+// A silent one of `seconds` at 22050 Hz: the device's format is made of it
+// on loading.
+void WriteWav(const std::filesystem::path& file, double seconds) {
+    WriteWav(file, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 22050)), 22050);
 }
 
 int LinesStartingWith(const Log& log, const std::string& start) {
@@ -54,6 +62,8 @@ TEST(SdlAudio, WithoutASoundDeviceClipsPlaySilentlyForTheirLength) {
                                folder.path / "music" / "track1.ogg");
     Log log;
     SdlAudio audio(folder.path, log);
+    EXPECT_TRUE(log.lines().empty()) << "the device is asked for at the first frame's end";
+    audio.Advance(0);
     ASSERT_FALSE(audio.hasDevice());
     EXPECT_EQ(LinesStartingWith(log, "AUDIO: no sound device ("), 1);
     EXPECT_TRUE(log.lines().front().ends_with("); playing silently")) << log.lines().front();
@@ -89,6 +99,7 @@ TEST(SdlAudio, OnADevicePlayingLastsUntilStopped) {
     WriteWav(folder.path / "sounds" / "click.wav", 5.0);
     Log log;
     SdlAudio audio(folder.path, log);
+    audio.Advance(0);  // the first frame's end
     ASSERT_TRUE(audio.hasDevice()) << (log.lines().empty() ? "" : log.lines().front());
     const int channel = audio.OpenChannel();
     EXPECT_FALSE(audio.IsPlaying(channel));
@@ -109,6 +120,7 @@ TEST(SdlAudio, MusicStreamsBesideTheEffectsAndStopsOnItsOwnChannelOnly) {
                                folder.path / "music" / "theme.ogg");
     Log log;
     SdlAudio audio(folder.path, log);
+    audio.Advance(0);  // the first frame's end
     ASSERT_TRUE(audio.hasDevice());
     const int effects = audio.OpenChannel();
     const int music = audio.OpenChannel();
@@ -123,6 +135,69 @@ TEST(SdlAudio, MusicStreamsBesideTheEffectsAndStopsOnItsOwnChannelOnly) {
     audio.Stop(music);
     EXPECT_FALSE(audio.IsPlaying(music));
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// SDL's disk driver writes what the device is given to a file: the effect,
+// played before the device opened, is there whole, at its volume, between
+// silences.
+TEST(SdlAudio, AnEffectReachesTheDeviceAtItsVolume) {
+    TempDir folder;
+    const auto output = folder.path / "device.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.string().c_str(), 1);
+    std::vector<std::int16_t> tone(4410);
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<std::int16_t>((i % 100) * 400 - 20000);
+    WriteWav(folder.path / "sounds" / "tone.wav", tone, 44100);
+    {
+        Log log;
+        SdlAudio audio(folder.path, log);
+        const int channel = audio.OpenChannel();
+        // Played in the first frame, before the device opens at its end.
+        audio.Play(channel, "tone", 0.5f);
+        EXPECT_TRUE(audio.IsPlaying(channel));
+        audio.Advance(0);
+        ASSERT_TRUE(audio.hasDevice());
+        for (int waited = 0; audio.IsPlaying(channel) && waited < 200; ++waited) SDL_Delay(10);
+        EXPECT_FALSE(audio.IsPlaying(channel));
+        SDL_Delay(50);  // a silent buffer after it
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_AUDIODRIVER");
+    const std::string bytes = ReadFile(output);
+    std::vector<std::int16_t> heard(bytes.size() / 2);
+    std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
+    const auto first = std::find_if(heard.begin(), heard.end(), [](std::int16_t s) { return s != 0; });
+    ASSERT_GE(heard.end() - first, static_cast<std::ptrdiff_t>(tone.size())) << "the effect was not heard whole";
+    for (std::size_t i = 0; i < tone.size(); ++i) ASSERT_EQ(first[static_cast<std::ptrdiff_t>(i)], tone[i] / 2) << i;
+    const auto after = first + static_cast<std::ptrdiff_t>(tone.size());
+    EXPECT_TRUE(std::all_of(after, heard.end(), [](std::int16_t s) { return s == 0; }));
+}
+
+// A track that is not Ogg Vorbis, or whose headers are damaged past its
+// first page: one warning each, however often it is asked for, and silence.
+TEST(SdlAudio, AnUnreadableTrackIsSaidOnceAndStaysSilent) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempDir folder;
+    std::filesystem::create_directories(folder.path / "music");
+    std::ofstream(folder.path / "music" / "noise.ogg", std::ios::binary) << std::string(5000, 'x');
+    std::string damaged = ReadFile(std::filesystem::path(LUMORA_GENERATED_DIR) / "music" / "track_0.ogg");
+    for (std::size_t i = 100; i < 4000; ++i) damaged[i] = static_cast<char>(i * 13);
+    std::ofstream(folder.path / "music" / "damaged.ogg", std::ios::binary) << damaged;
+    Log log;
+    SdlAudio audio(folder.path, log);
+    audio.Advance(0);  // the first frame's end
+    ASSERT_TRUE(audio.hasDevice());
+    const int music = audio.OpenChannel();
+    for (const std::string track : {"noise", "damaged"}) {
+        SCOPED_TRACE(track);
+        for (int i = 0; i < 2; ++i) {
+            audio.Play(music, track, 1);
+            EXPECT_FALSE(audio.IsPlaying(music));
+        }
+        EXPECT_EQ(LinesStartingWith(log, "AUDIO: " + (folder.path / "music" / (track + ".ogg")).string() + ": "), 1);
+    }
+    EXPECT_EQ(log.lines().size(), 2u);
     unsetenv("SDL_AUDIODRIVER");
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds SDL2, FreeType, SDL2_ttf and SDL2_mixer for the browser
+# Builds SDL2, FreeType and SDL2_ttf for the browser
 # from Debian's own sources, as static libraries, into a prefix that the web
 # build points at: build-web-sdl/prefix (or $LUMORA_WEB_SDL_DIR/prefix).
 # emscripten's ports would download them, and nothing outside Debian can be
@@ -11,7 +11,7 @@ work="${LUMORA_WEB_SDL_DIR:-$root/build-web-sdl}"
 prefix="$work/prefix"
 stamp="$prefix/.complete"
 jobs="${LUMORA_JOBS:-$(nproc)}"
-sources=(libsdl2 freetype libsdl2-ttf libsdl2-mixer)
+sources=(libsdl2 freetype libsdl2-ttf)
 
 recipe="$(sha256sum "$0" | cut -d' ' -f1)"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
@@ -65,8 +65,5 @@ configure_and_install freetype "$(source_dir freetype)" -DFT_DISABLE_ZLIB=ON -DF
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 configure_and_install SDL2_ttf "$(source_dir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_SAMPLES=OFF
-configure_and_install SDL2_mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-  -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_CMD=OFF
 echo "$recipe" > "$stamp"
 echo "web: the SDL stack is in $prefix"

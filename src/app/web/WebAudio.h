@@ -10,7 +10,8 @@
 
 namespace lumora {
 
-// The sound device in the browser: SDL2_mixer's, remembering every clip it
+// The sound device in the browser: the desktop's (SdlAudio on SDL's audio
+// device, which the browser's Web Audio plays), remembering every clip it
 // was asked to play so that the page's test hook can report the sounds.
 // The browser lets it sound only after the player's first gesture; the
 // page resumes it then.

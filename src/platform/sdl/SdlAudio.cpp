@@ -1,10 +1,9 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "platform/Log.h"
@@ -13,23 +12,13 @@ namespace lumora {
 
 namespace {
 
-constexpr int kFrequency = 44100;
-constexpr int kStereo = 2;
-constexpr int kChunkSamples = 1024;
-
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
-// The length of a WAV file without a device: the file is read as SDL sees
-// it, its samples counted and freed.
-double WavLength(const std::filesystem::path& file) {
-    SDL_AudioSpec wav{};
-    Uint8* buffer = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &bytes)) return 0;
-    SDL_FreeWAV(buffer);
-    const double frameBytes = (SDL_AUDIO_BITSIZE(wav.format) / 8.0) * wav.channels;
-    return wav.freq > 0 && frameBytes > 0 ? bytes / frameBytes / wav.freq : 0;
-}
+// The effects are made at this rate and the music is encoded at it.
+constexpr int kRate = 44100;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+// About 46 ms: an effect starts within a buffer of the move that made it,
+// and the audio thread wakes 22 times a second (each wake costs more than
+// the mixing in it).
+constexpr int kBufferSamples = 2048;
 
 std::uint64_t LittleEndian(const char* bytes, int count) {
     std::uint64_t value = 0;
@@ -63,61 +52,78 @@ void WakeTheLoop() {
     SDL_PushEvent(&event);
 }
 
-double ChunkLength(const Mix_Chunk& chunk) {
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0) return 0;
-    const double frameBytes = (SDL_AUDIO_BITSIZE(format) / 8.0) * channels;
-    return chunk.alen / frameBytes / frequency;
-}
+// Holds the audio thread off the mixer while the game changes it.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        if (device_) SDL_LockAudioDevice(device_);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+    ~DeviceLock() {
+        if (device_) SDL_UnlockAudioDevice(device_);
+    }
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
+struct WavFree {
+    void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
+};
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path generatedFolder, Log& log) : folder_(std::move(generatedFolder)), log_(&log) {
+SdlAudio::SdlAudio(std::filesystem::path generatedFolder, Log& log)
+    : folder_(std::move(generatedFolder)), log_(&log), mixer_(kBufferSamples) {}
+
+void SdlAudio::OpenDevice() {
+    opened_ = true;
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!subsystem_) {
-        log_->Warning("AUDIO", std::string("no sound device (") + SDL_GetError() + "); playing silently");
-        return;
+    if (subsystem_) {
+        // Mono, as every sound of the game is; SDL converts for a device
+        // that cannot take it as it is.
+        SDL_AudioSpec wanted{};
+        wanted.freq = kRate;
+        wanted.format = kFormat;
+        wanted.channels = 1;
+        wanted.samples = kBufferSamples;
+        wanted.callback = &SdlAudio::Fill;
+        wanted.userdata = this;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     }
-    device_ = Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kChunkSamples) == 0;
     if (!device_) {
-        log_->Warning("AUDIO", std::string("no sound device (") + Mix_GetError() + "); playing silently");
+        log_->Warning("AUDIO", std::string("no sound device (") + SDL_GetError() + "); playing silently");
+        StopTheMixer();
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
-    // Called on the mixer's thread; pushing an event is safe from any thread.
-    Mix_HookMusicFinished(WakeTheLoop);
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudio::~SdlAudio() {
-    if (device_) {
-        Mix_HookMusicFinished(nullptr);
-        Mix_HaltMusic();
-        music_.reset();
-        Mix_HaltChannel(-1);
-        clips_.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
-    }
+    // Stops the audio thread before the mixer and the effects go.
+    if (device_) SDL_CloseAudioDevice(device_);
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Without a device the clips only count down: the tracks' streams go.
+void SdlAudio::StopTheMixer() {
+    for (std::size_t channel = 0; channel < silentLeft_.size(); ++channel) mixer_.Stop(static_cast<int>(channel));
+}
+
+void SdlAudio::Fill(void* self, Uint8* buffer, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    const std::span out(reinterpret_cast<std::int16_t*>(buffer),
+                        static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+    // Pushing an event is safe from any thread.
+    if (audio->mixer_.Mix(out)) WakeTheLoop();
+}
+
 int SdlAudio::OpenChannel() {
-    channels_.emplace_back();
-    const int id = static_cast<int>(channels_.size()) - 1;
-    if (device_) Mix_AllocateChannels(static_cast<int>(channels_.size()));
-    return id;
-}
-
-SdlAudio::Channel* SdlAudio::Find(int channel) {
-    return channel >= 0 && channel < static_cast<int>(channels_.size()) ? &channels_[static_cast<std::size_t>(channel)]
-                                                                         : nullptr;
-}
-
-const SdlAudio::Channel* SdlAudio::Find(int channel) const {
-    return channel >= 0 && channel < static_cast<int>(channels_.size()) ? &channels_[static_cast<std::size_t>(channel)]
-                                                                         : nullptr;
+    const DeviceLock lock(device_);
+    silentLeft_.emplace_back();
+    mixer_.AddChannel();
+    return static_cast<int>(silentLeft_.size()) - 1;
 }
 
 std::filesystem::path SdlAudio::FileOf(const std::string& name) const {
@@ -126,7 +132,30 @@ std::filesystem::path SdlAudio::FileOf(const std::string& name) const {
     return folder_ / "music" / (name + ".ogg");
 }
 
-const SdlAudio::Clip& SdlAudio::Load(const std::string& name) {
+// Converted once to the device's format, whatever the file's.
+void SdlAudio::LoadEffect(const std::filesystem::path& file, Clip& clip) const {
+    SDL_AudioSpec wav{};
+    Uint8* raw = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.string().c_str(), &wav, &raw, &bytes)) return;
+    const std::unique_ptr<Uint8, WavFree> owned(raw);
+    SDL_AudioCVT cvt{};
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, kFormat, 1, kRate) < 0) return;
+    std::vector<Uint8> converted(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(converted.data(), raw, bytes);
+    if (cvt.needed) {
+        cvt.buf = converted.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) < 0) return;
+        bytes = static_cast<Uint32>(cvt.len_cvt);
+    }
+    clip.samples.resize(bytes / sizeof(std::int16_t));
+    std::memcpy(clip.samples.data(), converted.data(), clip.samples.size() * sizeof(std::int16_t));
+    clip.length = static_cast<double>(clip.samples.size()) / kRate;
+    clip.found = !clip.samples.empty();
+}
+
+SdlAudio::Clip& SdlAudio::Load(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     Clip clip;
     const std::filesystem::path file = FileOf(name);
@@ -136,78 +165,68 @@ const SdlAudio::Clip& SdlAudio::Load(const std::string& name) {
         clip.found = clip.length > 0;
         if (clip.found) clip.stream = file;
         if (!clip.found) log_->Warning("AUDIO", file.string() + ": not a readable Ogg Vorbis file");
-        return clips_.emplace(name, std::move(clip)).first->second;
-    }
-    if (device_) {
-        clip.chunk.reset(Mix_LoadWAV(file.string().c_str()));
-        clip.found = clip.chunk != nullptr;
-        if (clip.chunk) clip.length = ChunkLength(*clip.chunk);
     } else {
-        clip.length = WavLength(file);
-        clip.found = clip.length > 0;
+        LoadEffect(file, clip);
+        if (!clip.found) log_->Warning("AUDIO", file.string() + ": " + SDL_GetError());
     }
-    if (!clip.found) log_->Warning("AUDIO", file.string() + ": " + SDL_GetError());
     return clips_.emplace(name, std::move(clip)).first->second;
 }
 
 void SdlAudio::Play(int channel, const std::string& clipName, float volume) {
-    Channel* ch = Find(channel);
-    if (!ch) return;
-    ch->volume = volume;
+    if (channel < 0 || channel >= static_cast<int>(silentLeft_.size())) return;
     Stop(channel);
-    const Clip& clip = Load(clipName);
+    Clip& clip = Load(clipName);
     if (!clip.found) return;
-    if (!device_) {
-        ch->silentLeft = clip.length;
-    } else if (!clip.stream.empty()) {
-        // One music stream: a track started on one channel ends another's.
-        for (Channel& other : channels_) other.streaming = false;
-        Mix_HaltMusic();
-        music_.reset(Mix_LoadMUS(clip.stream.string().c_str()));
-        if (!music_) {
-            log_->Warning("AUDIO", clip.stream.string() + ": " + Mix_GetError());
-            return;
-        }
-        Mix_VolumeMusic(MixVolume(volume));
-        ch->streaming = Mix_PlayMusic(music_.get(), 0) == 0;
+    // Counted even before the device opens, in case it never does.
+    silentLeft_[static_cast<std::size_t>(channel)] = clip.length;
+    if (opened_ && !device_) return;
+    if (!clip.stream.empty()) {
+        PlayMusic(channel, clip, volume);
     } else {
-        Mix_Volume(channel, MixVolume(volume));
-        Mix_PlayChannel(channel, clip.chunk.get(), 0);
+        const DeviceLock lock(device_);
+        mixer_.PlayEffect(channel, clip.samples, volume);
     }
+}
+
+// The file is opened before the lock is taken, so the audio thread never
+// waits for the disk. A track that cannot be streamed is said once and then
+// stays silent.
+void SdlAudio::PlayMusic(int channel, Clip& clip, float volume) {
+    std::unique_ptr<VorbisStream> stream = VorbisStream::Open(clip.stream);
+    if (!stream || stream->rate() != kRate) {
+        log_->Warning("AUDIO", clip.stream.string() + (stream ? ": not at the sound device's rate of 44100 Hz"
+                                                              : ": not a readable Ogg Vorbis file"));
+        clip.found = false;
+        silentLeft_[static_cast<std::size_t>(channel)] = 0;
+        return;
+    }
+    const DeviceLock lock(device_);
+    mixer_.PlayMusic(channel, std::move(stream), volume);
 }
 
 void SdlAudio::Stop(int channel) {
-    Channel* ch = Find(channel);
-    if (!ch) return;
-    ch->silentLeft = 0;
-    if (!device_) return;
-    Mix_HaltChannel(channel);
-    if (ch->streaming) {
-        ch->streaming = false;
-        Mix_HaltMusic();
-        music_.reset();
-    }
+    if (channel < 0 || channel >= static_cast<int>(silentLeft_.size())) return;
+    silentLeft_[static_cast<std::size_t>(channel)] = 0;
+    const DeviceLock lock(device_);
+    mixer_.Stop(channel);
 }
 
 bool SdlAudio::IsPlaying(int channel) const {
-    const Channel* ch = Find(channel);
-    if (!ch) return false;
-    if (!device_) return ch->silentLeft > 0;
-    return ch->streaming ? Mix_PlayingMusic() != 0 : Mix_Playing(channel) != 0;
+    if (channel < 0 || channel >= static_cast<int>(silentLeft_.size())) return false;
+    if (!device_) return silentLeft_[static_cast<std::size_t>(channel)] > 0;
+    const DeviceLock lock(device_);
+    return mixer_.IsPlaying(channel);
 }
 
 void SdlAudio::SetVolume(int channel, float volume) {
-    Channel* ch = Find(channel);
-    if (!ch) return;
-    ch->volume = volume;
-    if (!device_) return;
-    Mix_Volume(channel, MixVolume(volume));
-    if (ch->streaming) Mix_VolumeMusic(MixVolume(volume));
+    const DeviceLock lock(device_);
+    mixer_.SetVolume(channel, volume);
 }
 
 void SdlAudio::Advance(double seconds) {
+    if (!opened_) OpenDevice();
     if (device_) return;
-    for (Channel& ch : channels_) ch.silentLeft = std::max(ch.silentLeft - seconds, 0.0);
+    for (double& left : silentLeft_) left = std::max(left - seconds, 0.0);
 }
 
 }  // namespace lumora

@@ -1,0 +1,50 @@
+#include "platform/sdl/VorbisStream.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+#include <algorithm>
+
+namespace lumora {
+
+namespace {
+
+// About three quarters of a second at 44.1 kHz.
+constexpr std::size_t kAheadSamples = 32768;
+
+}  // namespace
+
+VorbisStream::VorbisStream(stb_vorbis* vorbis, int rate) : vorbis_(vorbis), rate_(rate), ahead_(kAheadSamples) {}
+
+std::unique_ptr<VorbisStream> VorbisStream::Open(const std::filesystem::path& file) {
+    int error = 0;
+    stb_vorbis* vorbis = stb_vorbis_open_filename(file.string().c_str(), &error, nullptr);
+    if (!vorbis) return nullptr;
+    const auto rate = static_cast<int>(stb_vorbis_get_info(vorbis).sample_rate);
+    return std::unique_ptr<VorbisStream>(new VorbisStream(vorbis, rate));
+}
+
+VorbisStream::~VorbisStream() { stb_vorbis_close(vorbis_); }
+
+void VorbisStream::DecodeAhead() {
+    const int got =
+        stb_vorbis_get_samples_short_interleaved(vorbis_, 1, ahead_.data(), static_cast<int>(ahead_.size()));
+    aheadFrom_ = 0;
+    aheadTo_ = static_cast<std::size_t>(std::max(got, 0));
+}
+
+std::size_t VorbisStream::Read(std::span<std::int16_t> out) {
+    std::size_t done = 0;
+    while (done < out.size()) {
+        if (aheadFrom_ == aheadTo_) DecodeAhead();
+        if (aheadFrom_ == aheadTo_) break;
+        const std::size_t part = std::min(out.size() - done, aheadTo_ - aheadFrom_);
+        std::copy_n(ahead_.begin() + static_cast<std::ptrdiff_t>(aheadFrom_), part,
+                    out.begin() + static_cast<std::ptrdiff_t>(done));
+        aheadFrom_ += part;
+        done += part;
+    }
+    return done;
+}
+
+}  // namespace lumora
