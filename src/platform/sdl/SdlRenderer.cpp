@@ -62,6 +62,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& not
       glow_(renderer, IsSoftware(renderer)), software_(IsSoftware(renderer)) {}
 
 void SdlRenderer::ReloadTextures() {
+    stretches_.Clear();
     part_.reset();
     frame_.reset();
     pictures_ = SdlPictures(renderer_, folders_.pictures, *log_);
@@ -87,10 +88,11 @@ void SdlRenderer::CaptureNextFrame(std::filesystem::path file) {
     captured_.reset();
 }
 
-SdlPainter SdlRenderer::FullPainter() const {
+SdlPainter SdlRenderer::FullPainter() {
     const ScreenRect& area = letterbox_.area();
     SdlPainter painter(renderer_, letterbox_.scale(), {area.x, area.y}, letterbox_.scale());
-    painter.ExactClips(software_);
+    // Drawn whole as a check, each picture is stretched afresh as SDL stretches it.
+    painter.ExactClips(software_, partial_ ? &stretches_ : nullptr);
     return painter;
 }
 
@@ -163,6 +165,7 @@ void SdlRenderer::ForgetTheOldSize() {
     // Texts and fonts are rasterised for one scale, the part target and the
     // glow's for one size: a long session of resizes must not pile them up.
     text_.DropAll();
+    stretches_.Clear();
     part_.reset();
     frame_.reset();
 #ifdef __GLIBC__
