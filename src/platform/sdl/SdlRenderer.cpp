@@ -116,14 +116,14 @@ void SdlRenderer::Draw(Scene& scene) {
     const float notice = notice_->Opacity(scene.engine().time());
     SdlSceneDrawer drawer(scene, screen, pictures_, text_);
 
-    SdlDrawRecord record;
+    measured_.Clear();
     SdlPainter measuring = FullPainter();
-    measuring.Measure(record);
+    measuring.Measure(measured_);
     DrawScreen(drawer, measuring, screen, false, notice, {});
 
     if ((size.x != lastSize_.x || size.y != lastSize_.y) && lastSize_.x > 0) ForgetTheOldSize();
     const bool sameOutput = valid_ && size.x == lastSize_.x && size.y == lastSize_.y && glow == lastGlow_;
-    std::vector<SDL_Rect> parts = sameOutput ? ChangedPixels(lastItems_, record.items()) : std::vector<SDL_Rect>{};
+    std::vector<SDL_Rect> parts = sameOutput ? ChangedPixels(last_.items(), measured_.items()) : std::vector<SDL_Rect>{};
     if (sameOutput && parts.empty() && !captureFile_) return;
     const SDL_Rect whole{0, 0, size.x, size.y};
     long drawn = 0;
@@ -146,7 +146,7 @@ void SdlRenderer::Draw(Scene& scene) {
         pixelsDrawnLast_ += Area(part);
     }
     Present(parts);
-    lastItems_ = record.items();
+    std::swap(last_, measured_);
     lastSize_ = size;
     lastGlow_ = glow;
     valid_ = true;

@@ -115,7 +115,8 @@ private:
     bool software_ = false;  // SDL's software renderer
     bool partial_ = true;
     bool valid_ = false;  // the output holds the last frame as recorded
-    std::vector<SdlDrawRecord::Item> lastItems_;
+    SdlDrawRecord measured_;  // this frame's, kept between frames for its room
+    SdlDrawRecord last_;      // the last frame presented
     SDL_Point lastSize_{0, 0};
     float lastGlow_ = 0;
     long pixelsDrawnLast_ = 0;
