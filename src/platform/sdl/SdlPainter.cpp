@@ -49,7 +49,7 @@ SDL_Rect SdlPainter::Touched(const SDL_FRect& t) const {
 }
 
 void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, Rgba color,
-                      std::uint64_t serial) const {
+                      std::uint64_t serial, Stretch stretch) const {
     if (!texture || color.a <= 0 || target.w <= 0 || target.h <= 0) return;
     const SDL_Color c = ToColor(color);
     const SDL_Rect touched = Touched(target);
@@ -77,7 +77,7 @@ void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FR
         SDL_Rect inside{0, 0, 0, 0};
         SDL_IntersectRect(&pixels, &clip_, &inside);
         const bool cut = !SDL_RectEquals(&inside, &pixels);
-        if (stretched && CopyWhole(texture, source, placed, c, serial, cut)) return;
+        if (stretched && CopyWhole(texture, source, placed, c, serial, cut, stretch)) return;
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -85,7 +85,7 @@ void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FR
 }
 
 bool SdlPainter::CopyWhole(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& placed, SDL_Color c,
-                           std::uint64_t serial, bool cut) const {
+                           std::uint64_t serial, bool cut, Stretch stretch) const {
     const SDL_Rect target{static_cast<int>(placed.x), static_cast<int>(placed.y), static_cast<int>(placed.w),
                           static_cast<int>(placed.h)};
     if (target.w <= 0 || target.h <= 0) return true;
@@ -93,9 +93,9 @@ bool SdlPainter::CopyWhole(SDL_Texture* texture, const SDL_Rect* source, const S
     SDL_Texture* stretched = stretches_ ? stretches_->Find(key) : nullptr;
     SdlHandle<SDL_Texture> scratch;
     if (!stretched) {
-        const bool keep = stretches_ && stretches_->Wanted(key);
+        const bool keep = stretch == Stretch::Kept && stretches_ && stretches_->Wanted(key);
         // Neither cut nor worth keeping: SDL stretches it the same way itself.
-        if ((!cut && !keep) || !Stretch(texture, source, key.size, scratch)) return false;
+        if ((!cut && !keep) || !StretchInto(texture, source, key.size, scratch)) return false;
         stretched = keep ? stretches_->Keep(key, scratch) : scratch.get();
     }
     CopyIn(stretched, texture, target, c);
@@ -111,7 +111,7 @@ void SdlPainter::CopyIn(SDL_Texture* stretched, SDL_Texture* texture, const SDL_
     SDL_RenderCopy(renderer_, stretched, nullptr, &target);
 }
 
-bool SdlPainter::Stretch(SDL_Texture* texture, const SDL_Rect* source, SDL_Point size,
+bool SdlPainter::StretchInto(SDL_Texture* texture, const SDL_Rect* source, SDL_Point size,
                          SdlHandle<SDL_Texture>& scratch) const {
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     scratch.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
@@ -132,8 +132,8 @@ bool SdlPainter::Stretch(SDL_Texture* texture, const SDL_Rect* source, SDL_Point
     return true;
 }
 
-void SdlPainter::Fill(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const {
-    Copy(picture.texture, &picture.source, ToTarget(rect), color);
+void SdlPainter::Fill(const SdlPicture& picture, const ScreenRect& rect, Rgba color, Stretch stretch) const {
+    Copy(picture.texture, &picture.source, ToTarget(rect), color, 0, stretch);
 }
 
 void SdlPainter::Picture(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const {

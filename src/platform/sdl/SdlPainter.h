@@ -57,8 +57,11 @@ public:
 
     // The picture fitted into the rectangle, centred, keeping its proportions.
     void Picture(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const;
+    // Whether a picture's stretch is worth keeping for later frames (see
+    // ExactClips): not a spark's, whose size changes from frame to frame.
+    enum class Stretch { Kept, Passing };
     // The picture filling the rectangle exactly (for square cells and dots).
-    void Fill(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const;
+    void Fill(const SdlPicture& picture, const ScreenRect& rect, Rgba color, Stretch stretch = Stretch::Kept) const;
     // A panel picture stretched by its middle only: the corners keep their
     // size (`corner` reference pixels at most) whatever the rectangle's shape.
     void NineSlice(const SdlPicture& picture, int border, const ScreenRect& rect, float corner, Rgba color) const;
@@ -76,7 +79,7 @@ public:
 
 private:
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, Rgba color,
-              std::uint64_t serial = 0) const;
+              std::uint64_t serial = 0, Stretch stretch = Stretch::Kept) const;
     // Where a target lands in the current render target, and the pixels it
     // may touch there, cut to the clip.
     SDL_FRect Placed(const SDL_FRect& target) const;
@@ -85,9 +88,9 @@ private:
     // for later frames if worth it: false when it is neither `cut` by the
     // clip nor kept, so SDL may stretch it straight into the target.
     bool CopyWhole(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& placed, SDL_Color color,
-                   std::uint64_t serial, bool cut) const;
+                   std::uint64_t serial, bool cut, Stretch stretch) const;
     // The picture stretched to `size`, untinted and unblended, into `scratch`.
-    bool Stretch(SDL_Texture* texture, const SDL_Rect* source, SDL_Point size, SdlHandle<SDL_Texture>& scratch) const;
+    bool StretchInto(SDL_Texture* texture, const SDL_Rect* source, SDL_Point size, SdlHandle<SDL_Texture>& scratch) const;
     // A stretched picture copied in as `texture` would be: tinted, blended, under the clip.
     void CopyIn(SDL_Texture* stretched, SDL_Texture* texture, const SDL_Rect& target, SDL_Color color) const;
 

@@ -14,8 +14,8 @@ namespace lumora {
 // stretching it afresh each time was most of a partial frame's work. A
 // stretch depends only on the picture's pixels and the size, so a kept one
 // gives the very same pixels. A stretch is kept from its second asking on,
-// so that the sparks of a burst, a new size each frame, do not push the
-// tiles out; the least recently used go first once kMaxPixels are kept.
+// so that a size asked for once (a tile growing in) does not push the
+// others out, and the least recently used go first once kMaxPixels are kept.
 class SdlStretchCache {
 public:
     // About twenty board tiles at the window's usual size: 256 KB.
