@@ -107,13 +107,15 @@ void BM_SwapFrame(benchmark::State& state) {
     const Vec2 from = first.localPosition;
     const Vec2 to = second.localPosition;
     int step = 0;
+    double pixels = 0;
     for (auto _ : state) {
         const float t = static_cast<float>(step++ % 8) / 8;
         first.localPosition = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
         second.localPosition = {to.x + (from.x - to.x) * t, to.y + (from.y - to.y) * t};
         screen.renderer.Draw(screen.scene());
+        pixels += static_cast<double>(screen.renderer.pixelsDrawnLast());
     }
-    state.counters["pixels"] = static_cast<double>(screen.renderer.pixelsDrawnLast());
+    state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SwapFrame)->Unit(benchmark::kMillisecond);
 
