@@ -1,7 +1,8 @@
 // The SDL renderer's costs on the game screen with a board in play: a frame
-// that needs no drawing (only its signature), and a frame drawn whole, with
-// and without the glow, by the software renderer into memory (the slowest
-// renderer the game runs on; a graphics card does the same in far less).
+// that needs no drawing (only its signature), a frame drawn whole, with
+// and without the glow, and frames drawn in parts (the hint pulse, a
+// swap), by the software renderer into memory (the slowest renderer the
+// game runs on; a graphics card does the same in far less).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -93,6 +94,30 @@ void BM_PulseFrame(benchmark::State& state) {
     state.counters["pixels"] = static_cast<double>(screen.renderer.pixelsDrawnLast());
 }
 BENCHMARK(BM_PulseFrame)->ArgName("glow")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A frame of a swap: two neighbouring tiles slide past each other, so the
+// tiles around them are cut by the parts' edges and drawn from their kept
+// stretches.
+void BM_SwapFrame(benchmark::State& state) {
+    if (!Session().ok()) return state.SkipWithError(Session().error().c_str());
+    BenchScreen screen;
+    screen.renderer.Draw(screen.scene());
+    GameObject& first = Global.tileArray(3, 3)->gameObject();
+    GameObject& second = Global.tileArray(4, 3)->gameObject();
+    const Vec2 from = first.localPosition;
+    const Vec2 to = second.localPosition;
+    int step = 0;
+    double pixels = 0;
+    for (auto _ : state) {
+        const float t = static_cast<float>(step++ % 8) / 8;
+        first.localPosition = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        second.localPosition = {to.x + (from.x - to.x) * t, to.y + (from.y - to.y) * t};
+        screen.renderer.Draw(screen.scene());
+        pixels += static_cast<double>(screen.renderer.pixelsDrawnLast());
+    }
+    state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SwapFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lumora

@@ -164,6 +164,7 @@ TEST(PartialRedraw, EveryFrameDrawnInPartsEqualsTheFrameDrawnWhole) {
         }
         EXPECT_GT(run.partial * 2, run.drawn) << "most frames were drawn in parts";
         EXPECT_GT(run.partial, 60);
+        EXPECT_GT(run.platform.renderer.stretchesKept(), 0u) << "the tiles' stretches were kept";
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "platform/Engine.h"
 #include "platform/Ref.h"
@@ -95,12 +96,19 @@ private:
 
 template <class T>
 const T* HitTest::As(const Component& component) {
-    // Keyed by the type's descriptor: two descriptors of one type (across
-    // shared libraries) only cost a second entry, never a wrong answer.
-    thread_local std::unordered_map<const std::type_info*, bool> isA;
-    const auto [it, added] = isA.try_emplace(&typeid(component), false);
-    if (added) it->second = dynamic_cast<const T*>(&component) != nullptr;
-    return it->second ? static_cast<const T*>(&component) : nullptr;
+    // Kept in a small table by the type descriptor's address: a lookup is a
+    // load and a compare. Two types on one slot only cost a dynamic_cast
+    // each time they take turns; two descriptors of one type (across shared
+    // libraries) only cost a second slot, never a wrong answer.
+    struct Answer {
+        const std::type_info* type = nullptr;
+        bool isA = false;
+    };
+    thread_local std::array<Answer, 64> answers{};
+    const std::type_info* type = &typeid(component);
+    Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(type) >> 3) % answers.size()];
+    if (answer.type != type) answer = {type, dynamic_cast<const T*>(&component) != nullptr};
+    return answer.isA ? static_cast<const T*>(&component) : nullptr;
 }
 
 template <class T>

@@ -161,7 +161,9 @@ double WindowLoop::NextDueTime() {
 }
 
 void WindowLoop::Rest() {
-    if (engine_.HasQuit() || closing_) return;
+    // After a frame that drew the loop never rests (see RestPlan), so the
+    // due time, a walk over every component, is not sought.
+    if (engine_.HasQuit() || closing_ || platform_.renderer.presentedLastFrame()) return;
     const double seconds = RestSeconds(engine_.time(), NextDueTime(), FramePeriod(),
                                        platform_.renderer.presentedLastFrame());
     if (seconds <= 0) return;

@@ -1,14 +1,27 @@
 #include "platform/sdl/SdlDrawRecord.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 namespace lumora {
 
 namespace {
 
-constexpr std::uint64_t kFnvOffset = 0xCBF29CE484222325ull;
-constexpr std::uint64_t kFnvPrime = 0x100000001B3ull;
+constexpr std::uint64_t kSeed = 0xCBF29CE484222325ull;
+
+// Murmur3's finaliser: a bijection that spreads every bit of a word over
+// all of them. A chain of them always tells apart calls that differ in one
+// word, and calls that differ in more all but by rare chance.
+std::uint64_t Mixed(std::uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    x *= 0xC4CEB9FE1A85EC53ull;
+    x ^= x >> 33;
+    return x;
+}
+
 // More separate rectangles than this are drawn as their bounding box.
 constexpr std::size_t kMostRectangles = 8;
 
@@ -53,7 +66,7 @@ std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> rects) {
 
 void SdlDrawRecord::Begin(const void* key) {
     const void* previous = items_.empty() ? nullptr : items_.back().key;
-    items_.push_back({key, kFnvOffset, {0, 0, 0, 0}});
+    items_.push_back({key, kSeed, {0, 0, 0, 0}});
     // What was drawn just before belongs to the state: a change of order
     // changes which of two overlapping drawables is on top.
     Add(previous);
@@ -63,7 +76,15 @@ void SdlDrawRecord::Add(const void* data, std::size_t bytes) {
     if (items_.empty()) Begin(nullptr);
     std::uint64_t& hash = items_.back().hash;
     const auto* b = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ b[i]) * kFnvPrime;
+    // A word at a time; the last few bytes, with their count, make one more.
+    for (; bytes >= 8; bytes -= 8, b += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, b, 8);
+        hash = Mixed(hash ^ word);
+    }
+    std::uint64_t rest = bytes;
+    for (std::size_t i = 0; i < bytes; ++i) rest |= static_cast<std::uint64_t>(b[i]) << (8 * (i + 1));
+    hash = Mixed(hash ^ rest);
 }
 
 void SdlDrawRecord::Cover(const SDL_Rect& pixels) {
@@ -73,23 +94,34 @@ void SdlDrawRecord::Cover(const SDL_Rect& pixels) {
 
 std::vector<SDL_Rect> ChangedPixels(const std::vector<SdlDrawRecord::Item>& before,
                                     const std::vector<SdlDrawRecord::Item>& after) {
-    std::unordered_map<const void*, const SdlDrawRecord::Item*> old;
-    for (const auto& item : before) old[item.key] = &item;
     std::vector<SDL_Rect> changed;
     const auto add = [&](const SDL_Rect& r) {
         if (!Empty(r)) changed.push_back(r);
     };
-    for (const auto& item : after) {
+    const auto compare = [&](const SdlDrawRecord::Item& was, const SdlDrawRecord::Item& item) {
+        if (was.hash != item.hash || !SDL_RectEquals(&was.bounds, &item.bounds)) {
+            add(was.bounds);
+            add(item.bounds);
+        }
+    };
+    // Most frames draw the same drawables in the same order: those are
+    // compared in step, and only the rest are matched by key.
+    std::size_t same = 0;
+    while (same < before.size() && same < after.size() && before[same].key == after[same].key) {
+        compare(before[same], after[same]);
+        ++same;
+    }
+    if (same == before.size() && same == after.size()) return Merged(std::move(changed));
+    std::unordered_map<const void*, const SdlDrawRecord::Item*> old;
+    for (std::size_t i = same; i < before.size(); ++i) old[before[i].key] = &before[i];
+    for (std::size_t i = same; i < after.size(); ++i) {
+        const SdlDrawRecord::Item& item = after[i];
         const auto found = old.find(item.key);
         if (found == old.end()) {
             add(item.bounds);
             continue;
         }
-        const SdlDrawRecord::Item& was = *found->second;
-        if (was.hash != item.hash || !SDL_RectEquals(&was.bounds, &item.bounds)) {
-            add(was.bounds);
-            add(item.bounds);
-        }
+        compare(*found->second, item);
         old.erase(found);
     }
     for (const auto& [key, item] : old) add(item->bounds);

@@ -30,6 +30,8 @@ public:
     // The pixels a call may touch, already cut to the clip in force.
     void Cover(const SDL_Rect& pixels);
 
+    // Empty again, keeping its room for the next frame's items.
+    void Clear() { items_.clear(); }
     const std::vector<Item>& items() const { return items_; }
 
 private:

@@ -49,7 +49,7 @@ SDL_Rect SdlPainter::Touched(const SDL_FRect& t) const {
 }
 
 void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, Rgba color,
-                      std::uint64_t serial) const {
+                      std::uint64_t serial, Stretch stretch) const {
     if (!texture || color.a <= 0 || target.w <= 0 || target.h <= 0) return;
     const SDL_Color c = ToColor(color);
     const SDL_Rect touched = Touched(target);
@@ -76,46 +76,64 @@ void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FR
                                       : (width != pixels.w || height != pixels.h);
         SDL_Rect inside{0, 0, 0, 0};
         SDL_IntersectRect(&pixels, &clip_, &inside);
-        if (stretched && !SDL_RectEquals(&inside, &pixels)) return CopyWhole(texture, source, placed, c);
+        const bool cut = !SDL_RectEquals(&inside, &pixels);
+        if (stretched && CopyWhole(texture, source, placed, c, serial, cut, stretch)) return;
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyF(renderer_, texture, source, &placed);
 }
 
-void SdlPainter::CopyWhole(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& placed,
-                           SDL_Color c) const {
+bool SdlPainter::CopyWhole(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& placed, SDL_Color c,
+                           std::uint64_t serial, bool cut, Stretch stretch) const {
     const SDL_Rect target{static_cast<int>(placed.x), static_cast<int>(placed.y), static_cast<int>(placed.w),
                           static_cast<int>(placed.h)};
-    if (target.w <= 0 || target.h <= 0) return;
-    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
-    const SdlHandle<SDL_Texture> scratch(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, target.w, target.h));
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &blend);
-    if (scratch && SDL_SetRenderTarget(renderer_, scratch.get()) == 0) {
-        // Stretched as it is, untinted and unblended; tinted and blended when copied in.
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        const SDL_Rect whole{0, 0, target.w, target.h};
-        SDL_RenderCopy(renderer_, texture, source, &whole);
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_SetRenderTarget(renderer_, output);
-        // A change of target drops the clip.
-        const SDL_Rect clip{clip_.x - origin_.x, clip_.y - origin_.y, clip_.w, clip_.h};
-        SDL_RenderSetClipRect(renderer_, &clip);
-        texture = scratch.get();
-        source = nullptr;
-        SDL_SetTextureBlendMode(texture, blend);
+    if (target.w <= 0 || target.h <= 0) return true;
+    const SdlStretchCache::Key key{texture, serial, source ? *source : SDL_Rect{0, 0, 0, 0}, {target.w, target.h}};
+    SDL_Texture* stretched = stretches_ ? stretches_->Find(key) : nullptr;
+    SdlHandle<SDL_Texture> scratch;
+    if (!stretched) {
+        const bool keep = stretch == Stretch::Kept && stretches_ && stretches_->Wanted(key);
+        // Neither cut nor worth keeping: SDL stretches it the same way itself.
+        if ((!cut && !keep) || !StretchInto(texture, source, key.size, scratch)) return false;
+        stretched = keep ? stretches_->Keep(key, scratch) : scratch.get();
     }
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopy(renderer_, texture, source, &target);
+    CopyIn(stretched, texture, target, c);
+    return true;
 }
 
-void SdlPainter::Fill(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const {
-    Copy(picture.texture, &picture.source, ToTarget(rect), color);
+void SdlPainter::CopyIn(SDL_Texture* stretched, SDL_Texture* texture, const SDL_Rect& target, SDL_Color c) const {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(stretched, blend);
+    SDL_SetTextureColorMod(stretched, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(stretched, c.a);
+    SDL_RenderCopy(renderer_, stretched, nullptr, &target);
+}
+
+bool SdlPainter::StretchInto(SDL_Texture* texture, const SDL_Rect* source, SDL_Point size,
+                         SdlHandle<SDL_Texture>& scratch) const {
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    scratch.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!scratch || SDL_SetRenderTarget(renderer_, scratch.get()) != 0) return false;
+    // Stretched as it is, untinted and unblended; tinted and blended when copied in.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    SDL_RenderCopy(renderer_, texture, source, &whole);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderTarget(renderer_, output);
+    // A change of target drops the clip.
+    const SDL_Rect clip{clip_.x - origin_.x, clip_.y - origin_.y, clip_.w, clip_.h};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    return true;
+}
+
+void SdlPainter::Fill(const SdlPicture& picture, const ScreenRect& rect, Rgba color, Stretch stretch) const {
+    Copy(picture.texture, &picture.source, ToTarget(rect), color, 0, stretch);
 }
 
 void SdlPainter::Picture(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const {

@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlDrawRecord.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlPicture.h"
+#include "platform/sdl/SdlStretchCache.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/widgets/TextLabel.h"
 #include "platform/widgets/UiRect.h"
@@ -41,8 +42,14 @@ public:
     // by two different clips differs in its last pixels. With exact clips a
     // stretched picture that a clip cuts is stretched whole into a scratch
     // target first, then copied in under the clip: the same pixels under
-    // any clip, as SDL itself does at a target's edges.
-    void ExactClips(bool on) { exactClips_ = on; }
+    // any clip, as SDL itself does at a target's edges. With `stretches`
+    // every stretched picture asked for again is stretched once and kept:
+    // SDL stretches into a scratch surface before blending anyway, so the
+    // kept one blends into the very same pixels.
+    void ExactClips(bool on, SdlStretchCache* stretches = nullptr) {
+        exactClips_ = on;
+        stretches_ = stretches;
+    }
 
     float scale() const { return scale_; }
     float textScale() const { return textScale_; }
@@ -50,8 +57,11 @@ public:
 
     // The picture fitted into the rectangle, centred, keeping its proportions.
     void Picture(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const;
+    // Whether a picture's stretch is worth keeping for later frames (see
+    // ExactClips): not a spark's, whose size changes from frame to frame.
+    enum class Stretch { Kept, Passing };
     // The picture filling the rectangle exactly (for square cells and dots).
-    void Fill(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const;
+    void Fill(const SdlPicture& picture, const ScreenRect& rect, Rgba color, Stretch stretch = Stretch::Kept) const;
     // A panel picture stretched by its middle only: the corners keep their
     // size (`corner` reference pixels at most) whatever the rectangle's shape.
     void NineSlice(const SdlPicture& picture, int border, const ScreenRect& rect, float corner, Rgba color) const;
@@ -69,19 +79,27 @@ public:
 
 private:
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, Rgba color,
-              std::uint64_t serial = 0) const;
+              std::uint64_t serial = 0, Stretch stretch = Stretch::Kept) const;
     // Where a target lands in the current render target, and the pixels it
     // may touch there, cut to the clip.
     SDL_FRect Placed(const SDL_FRect& target) const;
     SDL_Rect Touched(const SDL_FRect& target) const;
-    // A stretched copy through a scratch target of its whole size.
-    void CopyWhole(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& placed, SDL_Color color) const;
+    // A stretched copy through a scratch target of its whole size, kept
+    // for later frames if worth it: false when it is neither `cut` by the
+    // clip nor kept, so SDL may stretch it straight into the target.
+    bool CopyWhole(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& placed, SDL_Color color,
+                   std::uint64_t serial, bool cut, Stretch stretch) const;
+    // The picture stretched to `size`, untinted and unblended, into `scratch`.
+    bool StretchInto(SDL_Texture* texture, const SDL_Rect* source, SDL_Point size, SdlHandle<SDL_Texture>& scratch) const;
+    // A stretched picture copied in as `texture` would be: tinted, blended, under the clip.
+    void CopyIn(SDL_Texture* stretched, SDL_Texture* texture, const SDL_Rect& target, SDL_Color color) const;
 
     SDL_Renderer* renderer_;
     float scale_;
     Vec2 offset_;
     float textScale_;
     SdlDrawRecord* record_ = nullptr;
+    SdlStretchCache* stretches_ = nullptr;
     SDL_Rect part_{INT_MIN / 4, INT_MIN / 4, INT_MAX / 2, INT_MAX / 2};
     SDL_Point origin_{0, 0};
     bool wholePixels_ = false;

@@ -61,6 +61,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& not
       glow_(renderer, IsSoftware(renderer)), software_(IsSoftware(renderer)) {}
 
 void SdlRenderer::ReloadTextures() {
+    stretches_.Clear();
     part_.reset();
     frame_.reset();
     pictures_ = SdlPictures(renderer_, folders_.pictures, *log_);
@@ -86,10 +87,11 @@ void SdlRenderer::CaptureNextFrame(std::filesystem::path file) {
     captured_.reset();
 }
 
-SdlPainter SdlRenderer::FullPainter() const {
+SdlPainter SdlRenderer::FullPainter() {
     const ScreenRect& area = letterbox_.area();
     SdlPainter painter(renderer_, letterbox_.scale(), {area.x, area.y}, letterbox_.scale());
-    painter.ExactClips(software_);
+    // Drawn whole as a check, each picture is stretched afresh as SDL stretches it.
+    painter.ExactClips(software_, partial_ ? &stretches_ : nullptr);
     return painter;
 }
 
@@ -113,14 +115,14 @@ void SdlRenderer::Draw(Scene& scene) {
     const float notice = notice_->Opacity(scene.engine().time());
     SdlSceneDrawer drawer(scene, screen, pictures_, text_);
 
-    SdlDrawRecord record;
+    measured_.Clear();
     SdlPainter measuring = FullPainter();
-    measuring.Measure(record);
+    measuring.Measure(measured_);
     DrawScreen(drawer, measuring, screen, false, notice, {});
 
     if ((size.x != lastSize_.x || size.y != lastSize_.y) && lastSize_.x > 0) ForgetTheOldSize();
     const bool sameOutput = valid_ && size.x == lastSize_.x && size.y == lastSize_.y && glow == lastGlow_;
-    std::vector<SDL_Rect> parts = sameOutput ? ChangedPixels(lastItems_, record.items()) : std::vector<SDL_Rect>{};
+    std::vector<SDL_Rect> parts = sameOutput ? ChangedPixels(last_.items(), measured_.items()) : std::vector<SDL_Rect>{};
     if (sameOutput && parts.empty() && !captureFile_) {
         // The screen stands still: the part target waits for no next part.
         part_.reset();
@@ -147,7 +149,7 @@ void SdlRenderer::Draw(Scene& scene) {
         pixelsDrawnLast_ += Area(part);
     }
     Present(parts);
-    lastItems_ = record.items();
+    std::swap(last_, measured_);
     lastSize_ = size;
     lastGlow_ = glow;
     valid_ = true;
@@ -166,6 +168,7 @@ void SdlRenderer::ForgetTheOldSize() {
     // Texts and fonts are rasterised for one scale, the part target and the
     // glow's for one size: a long session of resizes must not pile them up.
     text_.DropAll();
+    stretches_.Clear();
     part_.reset();
     frame_.reset();
 #ifdef __GLIBC__

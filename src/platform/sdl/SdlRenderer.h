@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlGlow.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlPictures.h"
+#include "platform/sdl/SdlStretchCache.h"
 #include "platform/sdl/SdlText.h"
 
 namespace lumora {
@@ -53,8 +54,11 @@ public:
 
     // The next frame is drawn whole, even if nothing changed (a resize, an expose).
     void Invalidate() { valid_ = false; }
-    // Off: every frame that changes is drawn whole (as a check of the parts).
+    // Off: every frame that changes is drawn whole, and each stretched
+    // picture stretched afresh (as a check of the parts and the kept stretches).
     void SetPartialRedraw(bool on) { partial_ = on; }
+    // Stretched pictures kept for the next frames (see SdlStretchCache).
+    std::size_t stretchesKept() const { return stretches_.kept(); }
     // Output pixels drawn by the last frame presented.
     long pixelsDrawnLast() const { return pixelsDrawnLast_; }
     // While the window cannot be seen (minimised, or the app in the
@@ -74,7 +78,7 @@ public:
     const Letterbox& letterbox() const { return letterbox_; }
 
 private:
-    SdlPainter FullPainter() const;
+    SdlPainter FullPainter();
     SDL_Rect AreaPixels() const;
     // The output pixels being drawn, and the output pixel at the current
     // target's top left.
@@ -107,11 +111,13 @@ private:
     SdlPictures pictures_;
     SdlText text_;
     SdlGlow glow_;
+    SdlStretchCache stretches_;
     Letterbox letterbox_;
     bool software_ = false;  // SDL's software renderer
     bool partial_ = true;
     bool valid_ = false;  // the output holds the last frame as recorded
-    std::vector<SdlDrawRecord::Item> lastItems_;
+    SdlDrawRecord measured_;  // this frame's, kept between frames for its room
+    SdlDrawRecord last_;      // the last frame presented
     SDL_Point lastSize_{0, 0};
     float lastGlow_ = 0;
     long pixelsDrawnLast_ = 0;

@@ -195,8 +195,10 @@ void SdlSceneDrawer::DrawBurst(const SdlPainter& painter, const ParticleEffect& 
         const Vec2 at{cx + p.offset.x * cell, cy + p.offset.y * cell};
         const float halo = p.size * cell * kHaloSize;
         const float size = p.size * cell;
-        painter.Fill(pictures_->SoftDot(), {at.x - halo / 2, at.y - halo / 2, halo, halo}, WithAlpha(color, p.alpha));
-        painter.Fill(pictures_->Disc(), {at.x - size / 2, at.y - size / 2, size, size}, WithAlpha(core, p.alpha));
+        painter.Fill(pictures_->SoftDot(), {at.x - halo / 2, at.y - halo / 2, halo, halo}, WithAlpha(color, p.alpha),
+                     SdlPainter::Stretch::Passing);
+        painter.Fill(pictures_->Disc(), {at.x - size / 2, at.y - size / 2, size, size}, WithAlpha(core, p.alpha),
+                     SdlPainter::Stretch::Passing);
     }
 }
 
