@@ -7,7 +7,8 @@
 #   RSS and PSS at the main menu 5 s in, CPU at the main menu, CPU in a
 #   resting game (ours with the hint pulsing), CPU in play with a swap
 #   every 0.5 s (clicks on two neighbouring cells, by xdotool).
-# CPU is the share of one core over 20 s. A peer that is not installed is
+# CPU is the share of one core over 20 s (LUMORA_BENCH_CPU_SECONDS: a longer
+# window resolves the 10 ms ticks finer). A peer that is not installed is
 # skipped (`LUMORA_BENCH_INSTALL=1` installs them with apt first). Prints a
 # table and, for each figure, our figure over the best peer's.
 set -euo pipefail
@@ -15,6 +16,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${LUMORA_BUILD_DIR:-$root/build-bench}"
 lumora="$build/lumora"
 display=":${LUMORA_BENCH_DISPLAY:-93}"
+seconds="${LUMORA_BENCH_CPU_SECONDS:-20}"
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -128,14 +130,14 @@ measure() {
   start "$name"; sleep 5
   figure[$name,rss]=$(echo "$(kib "$pid" Rss) / 1024" | bc -l)
   figure[$name,pss]=$(echo "$(kib "$pid" Pss) / 1024" | bc -l)
-  sleep 1; figure[$name,menu]=$(cpu_over 20); stop
+  sleep 1; figure[$name,menu]=$(cpu_over "$seconds"); stop
 
   local game=()
   [ "$name" = lumora ] && game=(--press Canvas_MainMenu.Button_NewGame --press Canvas_Panel_NewGame.Button_Play_NewGame)
   start "$name" "${game[@]}"; sleep 4; into_game "$name"; sleep 8
-  figure[$name,rest]=$(cpu_over 20)
-  swapping "$name" 20 & local swapper=$!
-  figure[$name,play]=$(cpu_over 20)
+  figure[$name,rest]=$(cpu_over "$seconds")
+  swapping "$name" "$seconds" & local swapper=$!
+  figure[$name,play]=$(cpu_over "$seconds")
   wait "$swapper" || echo "window_peers: the swaps in $name did not all go through" >&2
   stop
 }
@@ -171,3 +173,4 @@ for ((i = 0; i < ${#rows[@]}; i += 2)); do
     printf ' – |\n'
   fi
 done
+echo "CPU measured over ${seconds} s a figure; the first frame is the median of five launches."
