@@ -12,6 +12,10 @@ namespace lumora {
 // so a signal's flag or a lost wake-up is seen soon even when nothing but
 // input is due.
 inline constexpr double kLongestRest = 0.5;
+// A wait that ends with no input and nothing due is followed by another,
+// without a frame, until this much time has passed: the frame then covers
+// every fixed step of the rest at once, and they stay a short burst.
+inline constexpr double kLongestRestWithoutFrame = 4.0;
 double RestSeconds(double now, double nextDue, double framePeriod, bool drewLastFrame);
 
 }  // namespace lumora

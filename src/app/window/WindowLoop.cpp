@@ -167,15 +167,15 @@ void WindowLoop::Rest() {
     double seconds = RestSeconds(now, due, FramePeriod(), platform_.renderer.presentedLastFrame());
     if (seconds <= 0) return;
     // Woken by the longest rest's end with no input and nothing due, it rests
-    // on without a frame: the wake costs a small part of what a frame does,
-    // and a quit signal is seen as soon.
+    // on without a frame (up to kLongestRestWithoutFrame): the wake costs a
+    // small part of what a frame does, and a quit signal is seen as soon.
     double rested = 0;
     while (seconds > 0) {
         // Rounded up, so that the frame on waking reaches the due time.
         const auto ms = static_cast<int>(std::ceil(seconds * 1000));
         const bool input = SDL_WaitEventTimeout(nullptr, ms) != 0;  // the event stays queued for the next frame
         rested += pacer_.TakeRest();
-        if (input || quit_signals::Received()) break;
+        if (input || quit_signals::Received() || rested >= kLongestRestWithoutFrame) break;
         seconds = RestSeconds(now + rested, due, FramePeriod(), false);
     }
     ++stats_.rests;
