@@ -196,15 +196,15 @@ OggInfo ReadOgg(const std::filesystem::path& path) {
     return {rate, rate ? static_cast<double>(samples) / rate : 0};
 }
 
-// At the sound device's rate, which the effects are made at too: the game
-// streams the tracks without resampling them.
-TEST(GeneratedMusic, IsOggVorbisAtTheDevicesRateAndOfItsMastersLength) {
+// At half the sound device's rate, which the game doubles as it streams
+// them (HalfBandUpsampler).
+TEST(GeneratedMusic, IsOggVorbisAtHalfTheDevicesRateAndOfItsMastersLength) {
     for (int i = 0; i < 3; ++i) {
         const std::string name = "track_" + std::to_string(i);
         SCOPED_TRACE(name);
         const OggInfo ogg = ReadOgg(kGenerated / "music" / (name + ".ogg"));
         const Clip master = ReadClip(kMusicMasters / "music" / (name + ".wav"));
-        EXPECT_EQ(ogg.rate, 44100u);
+        EXPECT_EQ(ogg.rate, 22050u);
         EXPECT_NEAR(ogg.seconds, master.Seconds(), 0.001);
     }
 }

@@ -69,7 +69,7 @@ TEST(AudioMixer, ATrackPlaysToItsEndAndSaysSoOnce) {
     AudioMixer mixer(1024);
     mixer.AddChannel();
     mixer.AddChannel();
-    mixer.PlayMusic(1, VorbisStream::Open(kTrack), 1);
+    mixer.PlayMusic(1, VorbisStream::Open(kTrack, 44100), 1);
     const Samples click(300, 1000);
     mixer.PlayEffect(0, click, 1);
     int ends = 0;
@@ -94,8 +94,8 @@ TEST(AudioMixer, OneTrackAtATimeAndStoppingFreesIt) {
     AudioMixer mixer(256);
     mixer.AddChannel();
     mixer.AddChannel();
-    mixer.PlayMusic(0, VorbisStream::Open(kTrack), 1);
-    mixer.PlayMusic(1, VorbisStream::Open(kTrack), 1);
+    mixer.PlayMusic(0, VorbisStream::Open(kTrack, 44100), 1);
+    mixer.PlayMusic(1, VorbisStream::Open(kTrack, 44100), 1);
     EXPECT_FALSE(mixer.IsPlaying(0)) << "the second track ended the first";
     EXPECT_TRUE(mixer.IsPlaying(1));
     mixer.Stop(1);
@@ -123,7 +123,7 @@ TEST(AudioMixer, ADamagedTrackEndsEarlyWithoutFault) {
         std::ofstream(file, std::ios::binary) << c.bytes;
         AudioMixer mixer(1024);
         mixer.AddChannel();
-        auto stream = VorbisStream::Open(file);
+        auto stream = VorbisStream::Open(file, 44100);
         ASSERT_NE(stream, nullptr) << "its headers are whole";
         mixer.PlayMusic(0, std::move(stream), 1);
         int passes = 0;
@@ -133,7 +133,7 @@ TEST(AudioMixer, ADamagedTrackEndsEarlyWithoutFault) {
         }
         EXPECT_FALSE(mixer.IsPlaying(0));
     }
-    EXPECT_EQ(VorbisStream::Open(folder.path / "missing.ogg"), nullptr);
+    EXPECT_EQ(VorbisStream::Open(folder.path / "missing.ogg", 44100), nullptr);
 }
 
 }  // namespace

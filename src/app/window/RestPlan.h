@@ -8,10 +8,14 @@ namespace lumora {
 // NextDueTime and the loop's own) is more than two frames away. The rest
 // begins once the frame has been paced and ends one frame period before
 // the due time: the frame run on waking then lands on the due time, as a
-// frame of the unbroken loop would. No rest is longer than kLongestRest,
-// so a signal's flag or a lost wake-up is seen soon even when nothing but
-// input is due.
+// frame of the unbroken loop would. No wait is longer than kLongestRest,
+// so a signal's flag is seen soon even when nothing but input is due, and
+// a lost wake-up within kLongestRestWithoutFrame.
 inline constexpr double kLongestRest = 0.5;
+// A wait that ends with no input and nothing due is followed by another,
+// without a frame, until this much time has passed: the frame then covers
+// every fixed step of the rest at once, and they stay a short burst.
+inline constexpr double kLongestRestWithoutFrame = 4.0;
 double RestSeconds(double now, double nextDue, double framePeriod, bool drewLastFrame);
 
 }  // namespace lumora

@@ -164,13 +164,22 @@ void WindowLoop::Rest() {
     // After a frame that drew the loop never rests (see RestPlan), so the
     // due time, a walk over every component, is not sought.
     if (engine_.HasQuit() || closing_ || platform_.renderer.presentedLastFrame()) return;
-    const double seconds = RestSeconds(engine_.time(), NextDueTime(), FramePeriod(),
-                                       platform_.renderer.presentedLastFrame());
+    const double now = engine_.time();
+    const double due = NextDueTime();
+    double seconds = RestSeconds(now, due, FramePeriod(), false);
     if (seconds <= 0) return;
-    // Rounded up, so that the frame on waking reaches the due time.
-    const auto ms = static_cast<int>(std::ceil(seconds * 1000));
-    SDL_WaitEventTimeout(nullptr, ms);  // the event stays queued for the next frame
-    const double rested = pacer_.TakeRest();
+    // Woken by the longest rest's end with no input and nothing due, it rests
+    // on without a frame (up to kLongestRestWithoutFrame): the wake costs a
+    // small part of what a frame does, and a quit signal is seen as soon.
+    double rested = 0;
+    while (seconds > 0) {
+        // Rounded up, so that the frame on waking reaches the due time.
+        const auto ms = static_cast<int>(std::ceil(seconds * 1000));
+        const bool input = SDL_WaitEventTimeout(nullptr, ms) != 0;  // the event stays queued for the next frame
+        rested += pacer_.TakeRest();
+        if (input || quit_signals::Received() || rested >= kLongestRestWithoutFrame) break;
+        seconds = RestSeconds(now + rested, due, FramePeriod(), false);
+    }
     ++stats_.rests;
     stats_.restSeconds += rested;
     // The frame that was due, or the time rested before an input: nothing

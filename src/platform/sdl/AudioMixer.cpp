@@ -16,6 +16,14 @@ void AddScaled(std::span<const std::int16_t> samples, int gain, std::span<std::i
     for (std::size_t i = 0; i < samples.size(); ++i) sum[i] += (samples[i] * gain) >> kUnityShift;
 }
 
+// The same samples as AddScaled onto silence gives.
+void Scale(std::span<std::int16_t> samples, int gain) {
+    if (gain == 1 << kUnityShift) return;
+    for (std::int16_t& s : samples) s = static_cast<std::int16_t>((s * gain) >> kUnityShift);
+}
+
+bool Plays(const AudioMixer::Voice& v) { return v.music || v.position < v.effect.size(); }
+
 }  // namespace
 
 AudioMixer::AudioMixer(std::size_t bufferSamples)
@@ -53,18 +61,22 @@ void AudioMixer::Stop(int channel) {
 
 bool AudioMixer::IsPlaying(int channel) const {
     if (channel < 0 || channel >= static_cast<int>(voices_.size())) return false;
-    const Voice& voice = voices_[static_cast<std::size_t>(channel)];
-    return voice.music || voice.position < voice.effect.size();
+    return Plays(voices_[static_cast<std::size_t>(channel)]);
 }
 
 void AudioMixer::SetVolume(int channel, float volume) {
     if (Voice* voice = Find(channel)) voice->gain = GainOf(volume);
 }
 
-bool AudioMixer::AnyPlaying() const {
-    // The browser's C++ library has no range algorithms.
-    return std::any_of(voices_.begin(), voices_.end(),
-                       [](const Voice& v) { return v.music || v.position < v.effect.size(); });
+AudioMixer::Voice* AudioMixer::OnlyPlaying(std::size_t& playing) {
+    Voice* only = nullptr;
+    playing = 0;
+    for (Voice& voice : voices_) {
+        if (!Plays(voice)) continue;
+        only = &voice;
+        ++playing;
+    }
+    return playing == 1 ? only : nullptr;
 }
 
 bool AudioMixer::Mix(std::span<std::int16_t> out) {
@@ -75,7 +87,9 @@ bool AudioMixer::Mix(std::span<std::int16_t> out) {
 }
 
 bool AudioMixer::MixPart(std::span<std::int16_t> out) {
-    if (!AnyPlaying()) {
+    std::size_t playing = 0;
+    if (Voice* only = OnlyPlaying(playing)) return MixAlone(*only, out);
+    if (playing == 0) {
         std::memset(out.data(), 0, out.size_bytes());
         return false;
     }
@@ -88,6 +102,26 @@ bool AudioMixer::MixPart(std::span<std::int16_t> out) {
     }
     std::transform(sum.begin(), sum.end(), out.begin(),
                    [](std::int32_t s) { return static_cast<std::int16_t>(std::clamp(s, -32768, 32767)); });
+    return ended;
+}
+
+// A voice alone, at most at full volume, cannot clip: it goes straight into
+// the buffer (the music as it plays on the menu costs no more than its
+// decoding).
+bool AudioMixer::MixAlone(Voice& voice, std::span<std::int16_t> out) {
+    std::size_t got = 0;
+    bool ended = false;
+    if (voice.music) {
+        got = voice.music->Read(out);
+        ended = got < out.size();
+        if (ended) voice.music.reset();
+    } else {
+        got = std::min(out.size(), voice.effect.size() - voice.position);
+        std::copy_n(voice.effect.begin() + static_cast<std::ptrdiff_t>(voice.position), got, out.begin());
+        voice.position += got;
+    }
+    Scale(out.first(got), voice.gain);
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(got), out.end(), std::int16_t{0});
     return ended;
 }
 

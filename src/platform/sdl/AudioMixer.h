@@ -33,16 +33,19 @@ public:
     // Fills `out`; true when the music ended in it (its stream is freed).
     bool Mix(std::span<std::int16_t> out);
 
-private:
     struct Voice {
         std::span<const std::int16_t> effect;
         std::size_t position = 0;
         std::unique_ptr<VorbisStream> music;
         int gain = 0;  // 32768 is full volume
     };
+
+private:
     Voice* Find(int channel);
-    bool AnyPlaying() const;
+    // The one voice playing, if only one is; `playing` is how many are.
+    Voice* OnlyPlaying(std::size_t& playing);
     bool MixPart(std::span<std::int16_t> out);
+    bool MixAlone(Voice& voice, std::span<std::int16_t> out);
     void AddEffect(Voice& voice, std::span<std::int32_t> sum) const;
     bool AddMusic(Voice& voice, std::span<std::int32_t> sum);
 

@@ -192,9 +192,9 @@ void SdlAudio::Play(int channel, const std::string& clipName, float volume) {
 // waits for the disk. A track that cannot be streamed is said once and then
 // stays silent.
 void SdlAudio::PlayMusic(int channel, Clip& clip, float volume) {
-    std::unique_ptr<VorbisStream> stream = VorbisStream::Open(clip.stream);
+    std::unique_ptr<VorbisStream> stream = VorbisStream::Open(clip.stream, kRate);
     if (!stream || stream->rate() != kRate) {
-        log_->Warning("AUDIO", clip.stream.string() + (stream ? ": not at the sound device's rate of 44100 Hz"
+        log_->Warning("AUDIO", clip.stream.string() + (stream ? ": at neither the sound device's rate of 44100 Hz nor half of it"
                                                               : ": not a readable Ogg Vorbis file"));
         clip.found = false;
         silentLeft_[static_cast<std::size_t>(channel)] = 0;
