@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "BenchGame.h"
+#include "DummySession.h"
 #include "game/tile/Tile.h"
 #include "platform/media/GlowVolume.h"
 #include "platform/media/SpriteRenderer.h"
@@ -15,19 +16,12 @@
 #include "platform/sdl/SdlNotice.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlSession.h"
 
 namespace lumora {
 namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-
-const SdlSession& Session() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    static const SdlSession session;
-    return session;
-}
 
 struct BenchScreen {
     BenchScreen()
@@ -53,7 +47,7 @@ struct BenchScreen {
 };
 
 void BM_UnchangedFrame(benchmark::State& state) {
-    if (!Session().ok()) return state.SkipWithError(Session().error().c_str());
+    if (!DummySession().ok()) return state.SkipWithError(DummySession().error().c_str());
     BenchScreen screen;
     screen.renderer.Draw(screen.scene());
     for (auto _ : state) screen.renderer.Draw(screen.scene());
@@ -62,7 +56,7 @@ void BM_UnchangedFrame(benchmark::State& state) {
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawnFrame(benchmark::State& state) {
-    if (!Session().ok()) return state.SkipWithError(Session().error().c_str());
+    if (!DummySession().ok()) return state.SkipWithError(DummySession().error().c_str());
     BenchScreen screen;
     screen.glow->isGlobal = state.range(0) != 0;
     screen.glow->weight = 0.8f;
@@ -77,7 +71,7 @@ BENCHMARK(BM_DrawnFrame)->ArgName("glow")->Arg(0)->Arg(1)->Unit(benchmark::kMill
 // A frame of the hint pulse: two neighbouring tiles fade, and only their
 // cells (and, with the glow, its reach around them) are drawn again.
 void BM_PulseFrame(benchmark::State& state) {
-    if (!Session().ok()) return state.SkipWithError(Session().error().c_str());
+    if (!DummySession().ok()) return state.SkipWithError(DummySession().error().c_str());
     BenchScreen screen;
     screen.glow->isGlobal = state.range(0) != 0;
     screen.glow->weight = 0.8f;
@@ -99,7 +93,7 @@ BENCHMARK(BM_PulseFrame)->ArgName("glow")->Arg(0)->Arg(1)->Unit(benchmark::kMill
 // tiles around them are cut by the parts' edges and drawn from their kept
 // stretches.
 void BM_SwapFrame(benchmark::State& state) {
-    if (!Session().ok()) return state.SkipWithError(Session().error().c_str());
+    if (!DummySession().ok()) return state.SkipWithError(DummySession().error().c_str());
     BenchScreen screen;
     screen.renderer.Draw(screen.scene());
     GameObject& first = Global.tileArray(3, 3)->gameObject();

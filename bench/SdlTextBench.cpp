@@ -9,11 +9,11 @@
 #include <string>
 
 #include "BenchGame.h"
+#include "DummySession.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlAds.h"
 #include "platform/sdl/SdlNotice.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlSession.h"
 
 namespace lumora {
 namespace {
@@ -21,14 +21,8 @@ namespace {
 constexpr int kWidth = 518;
 constexpr int kHeight = 921;
 
-const SdlSession& Session() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    static const SdlSession session;
-    return session;
-}
-
 void BM_FirstMenuFrame(benchmark::State& state) {
-    if (!Session().ok()) return state.SkipWithError(Session().error().c_str());
+    if (!DummySession().ok()) return state.SkipWithError(DummySession().error().c_str());
     BenchGame game;
     Canvas& canvas = *game.scene().Find("Canvas")->FindComponent<Canvas>();
     canvas.GO_board->SetShown(false);
@@ -51,7 +45,7 @@ void BM_FirstMenuFrame(benchmark::State& state) {
 BENCHMARK(BM_FirstMenuFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ChangingTextAmongOthers(benchmark::State& state) {
-    if (!Session().ok()) return state.SkipWithError(Session().error().c_str());
+    if (!DummySession().ok()) return state.SkipWithError(DummySession().error().c_str());
     const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     const SdlHandle<SDL_Renderer> sdl(SDL_CreateSoftwareRenderer(surface.get()));
     Log log;
