@@ -16,24 +16,27 @@ struct PlatformTexts {
 
 // The application as the platform runs it: quitting, its version, opening
 // addresses, the frame-rate target, vertical sync and the device language.
+// Every platform keeps the quit request, the frame-rate target and vertical
+// sync the same way, so they are kept here; its loop reads them.
 class Application {
 public:
     virtual ~Application() = default;
 
     // Asks the platform to end the program after the current frame.
-    virtual void Quit() = 0;
-    virtual bool QuitRequested() const = 0;
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
 
     virtual std::string Version() const = 0;
 
     // Hands an address to the browser or to the app registered for it.
     virtual void OpenURL(const std::string& address) = 0;
 
-    virtual int TargetFrameRate() const = 0;
-    virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+    // -1: as fast as vertical sync allows, until the game sets a target.
+    int TargetFrameRate() const { return frameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) { frameRate_ = framesPerSecond; }
     // Frames between buffer swaps; 0 switches vertical sync off.
-    virtual int VSyncCount() const = 0;
-    virtual void SetVSyncCount(int count) = 0;
+    int VSyncCount() const { return vSync_; }
+    void SetVSyncCount(int count) { vSync_ = count < 0 ? 0 : count; }
 
     // The device's language as a language code ("uk", "ru", "en-GB", ...).
     virtual std::string SystemLanguage() const = 0;
@@ -48,6 +51,9 @@ public:
 
 private:
     PlatformTexts platformTexts_;
+    bool quitRequested_ = false;
+    int frameRate_ = -1;
+    int vSync_ = 1;
 };
 
 }  // namespace lumora

@@ -14,14 +14,8 @@ public:
     explicit HeadlessApplication(std::string systemLanguage = "en", std::string version = LUMORA_VERSION)
         : language_(std::move(systemLanguage)), version_(std::move(version)) {}
 
-    void Quit() override { quitRequested_ = true; }
-    bool QuitRequested() const override { return quitRequested_; }
     std::string Version() const override { return version_; }
     void OpenURL(const std::string& address) override { opened.push_back(address); }
-    int TargetFrameRate() const override { return frameRate_; }
-    void SetTargetFrameRate(int fps) override { frameRate_ = fps; }
-    int VSyncCount() const override { return vSync_; }
-    void SetVSyncCount(int count) override { vSync_ = count; }
     std::string SystemLanguage() const override { return language_; }
     bool OpensStoreApp() const override { return opensStoreApp; }
 
@@ -31,9 +25,6 @@ public:
 private:
     std::string language_;
     std::string version_;
-    bool quitRequested_ = false;
-    int frameRate_ = -1;  // the platform's default: as fast as it can
-    int vSync_ = 1;
 };
 
 }  // namespace lumora

@@ -17,14 +17,8 @@ public:
     // A non-empty `language` stands in for the browser's (for tests).
     explicit WebApplication(std::string language = {}) : language_(std::move(language)) {}
 
-    void Quit() override { quitRequested_ = true; }
-    bool QuitRequested() const override { return quitRequested_; }
     std::string Version() const override { return LUMORA_VERSION; }
     void OpenURL(const std::string& address) override;
-    int TargetFrameRate() const override { return frameRate_; }
-    void SetTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
-    int VSyncCount() const override { return vSync_; }
-    void SetVSyncCount(int count) override { vSync_ = count < 0 ? 0 : count; }
     std::string SystemLanguage() const override;
     // A browser opens the store's web page, which on a phone hands over to the store app itself.
     bool OpensStoreApp() const override { return false; }
@@ -35,9 +29,6 @@ public:
 private:
     std::string language_;
     std::vector<std::string> opened_;
-    bool quitRequested_ = false;
-    int frameRate_ = -1;
-    int vSync_ = 1;
 };
 
 }  // namespace lumora
