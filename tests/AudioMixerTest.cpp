@@ -65,6 +65,22 @@ TEST(AudioMixer, VolumeScalesAnEffectAndAChangeAppliesToTheRestOfIt) {
     EXPECT_EQ(Mixed(mixer, 2), (Samples{8000, -8000})) << "played again, from its beginning";
 }
 
+TEST(AudioMixer, AVoiceAloneSoundsAsItDoesMixedWithOthers) {
+    // Alone, a voice skips the sum and is scaled in place: odd and negative
+    // samples at an uneven volume must round as the mixed path rounds them.
+    const Samples tone{-32768, -7, 7, -1, 32767, 12345, -12345, 3};
+    const Samples silence(tone.size(), 0);
+    AudioMixer alone(16);
+    alone.AddChannel();
+    alone.PlayEffect(0, tone, 0.37f);
+    AudioMixer mixed(16);
+    mixed.AddChannel();
+    mixed.AddChannel();
+    mixed.PlayEffect(0, tone, 0.37f);
+    mixed.PlayEffect(1, silence, 1);
+    EXPECT_EQ(Mixed(alone, tone.size()), Mixed(mixed, tone.size()));
+}
+
 TEST(AudioMixer, ATrackPlaysToItsEndAndSaysSoOnce) {
     AudioMixer mixer(1024);
     mixer.AddChannel();
