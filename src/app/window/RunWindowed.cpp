@@ -30,10 +30,10 @@ std::optional<PictureSheet> WindowIcon(const std::filesystem::path& generated, L
 }
 
 SdlHandle<SDL_Surface> SurfaceOf(const PictureSheet& sheet, const PictureSheet::Place& place) {
-    const auto* at = static_cast<const char*>(sheet.pixels()) + (place.y * sheet.width() + place.x) * 4;
     // SDL only reads the pixels it is lent.
-    return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<char*>(at), place.width, place.height, 32, sheet.width() * 4, SDL_PIXELFORMAT_ARGB8888));
+    void* pixels = const_cast<void*>(sheet.PixelsFrom(place.x, place.y));
+    return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(pixels, place.width, place.height, 32,
+                                                                     sheet.pitch(), SDL_PIXELFORMAT_ARGB8888));
 }
 
 int NoDisplay(const std::string& reason) {

@@ -51,8 +51,13 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Row by row, `width() * 4` bytes a row.
-    const void* pixels() const { return bytes().data() + pixelsAt_; }
+    // Row by row, `pitch()` bytes a row.
+    const void* pixels() const { return PixelsFrom(0, 0); }
+    int pitch() const { return width_ * 4; }
+    // The pixel at (x, y) and those right of and below it, rows `pitch()` apart.
+    const void* PixelsFrom(int x, int y) const {
+        return bytes().data() + pixelsAt_ + (static_cast<std::size_t>(y) * width_ + x) * 4;
+    }
     const std::vector<Place>& places() const { return places_; }
     // The picture's place, or nullptr if the sheet has none of that name.
     const Place* Find(const std::string& name) const;

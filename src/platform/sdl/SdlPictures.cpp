@@ -12,10 +12,6 @@ void MakeSmooth(SDL_Texture* texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
-const char* PixelAt(const PictureSheet& sheet, int x, int y) {
-    return static_cast<const char*>(sheet.pixels()) + (static_cast<std::size_t>(y) * sheet.width() + x) * 4;
-}
-
 }  // namespace
 
 SdlPictures::SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, Log& log)
@@ -34,7 +30,7 @@ void SdlPictures::Upload(const PictureSheet& sheet) {
     atlasSize_ = {sheet.width(), sheet.height()};
     atlas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, atlasSize_.x,
                                    atlasSize_.y));
-    if (atlas_ && SDL_UpdateTexture(atlas_.get(), nullptr, sheet.pixels(), sheet.width() * 4) != 0) atlas_.reset();
+    if (atlas_ && SDL_UpdateTexture(atlas_.get(), nullptr, sheet.pixels(), sheet.pitch()) != 0) atlas_.reset();
     if (atlas_) MakeSmooth(atlas_.get());
     for (const PictureSheet::Place& p : sheet.places()) {
         const SDL_Rect place{p.x, p.y, p.width, p.height};
@@ -46,7 +42,7 @@ void SdlPictures::Upload(const PictureSheet& sheet) {
 SdlPicture SdlPictures::OwnTexture(const PictureSheet& sheet, const SDL_Rect& place) {
     SdlHandle<SDL_Texture> own(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, place.w, place.h));
-    if (!own || SDL_UpdateTexture(own.get(), nullptr, PixelAt(sheet, place.x, place.y), sheet.width() * 4) != 0) {
+    if (!own || SDL_UpdateTexture(own.get(), nullptr, sheet.PixelsFrom(place.x, place.y), sheet.pitch()) != 0) {
         return {};
     }
     MakeSmooth(own.get());
