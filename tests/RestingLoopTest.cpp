@@ -19,6 +19,9 @@ using testing::TempDir;
 
 constexpr double kPeriod = 1.0 / 30;
 
+// A wait that rests all it is asked to, with no input.
+Waited SleptThrough(double seconds) { return {seconds, false}; }
+
 // A stepped clock: frames of 1/30 s, as the window loop runs them. A loop
 // that rests where it may covers the rest and the frame after it in one
 // step, as the window's frame on waking does. Headless frames draw
@@ -32,7 +35,7 @@ struct SteppedLoop {
     double Until(const std::function<bool()>& done, double limit = 30) {
         while (run.engine.time() < limit) {
             double dt = kPeriod;
-            if (rests) dt += RestSeconds(run.engine.time(), run.engine.NextDueTime(), kPeriod, false);
+            if (rests) dt += Rest(run.engine.time(), run.engine.NextDueTime(), kPeriod, SleptThrough);
             run.engine.RunFrame(dt);
             ++frames;
             if (done()) return run.engine.time();
@@ -55,6 +58,30 @@ TEST(RestingLoop, RestsUntilTheNextDueTimeOnlyAfterAFrameThatDrewNothing) {
     for (const Case c : {Case{1, 1.4, false, 0.4 - kPeriod}, Case{1, 1.4, true, 0}, Case{1, 1 + 2 * kPeriod, false, 0},
                          Case{1, 1, false, 0}, Case{1, 3, false, kLongestRest}, Case{1, inf, false, kLongestRest}}) {
         EXPECT_DOUBLE_EQ(RestSeconds(c.now, c.due, kPeriod, c.drew), c.rest) << c.now << " " << c.due;
+    }
+}
+
+// The waits of one rest follow each other up to the frame before the due
+// time, stop at an input, and end in a frame after kLongestRestWithoutFrame.
+TEST(RestingLoop, ARestChainsItsWaitsUntilTheFrameBeforeTheDueTime) {
+    struct Case {
+        double due;
+        int interruptedAt;  // the wait cut short, counted from 1; 0 for none
+        double rested;
+        int waits;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case c : {Case{1.4, 0, 0.4 - kPeriod, 1}, Case{2.2, 0, 1.2 - kPeriod, 3},
+                         Case{1 + 2 * kPeriod, 0, 0, 0}, Case{inf, 0, kLongestRestWithoutFrame, 8},
+                         Case{inf, 2, 0.6, 2}}) {
+        int waits = 0;
+        const double rested = Rest(1, c.due, kPeriod, [&](double seconds) {
+            ++waits;
+            // An interrupted wait ends a tenth of a second in.
+            return waits == c.interruptedAt ? Waited{0.1, true} : SleptThrough(seconds);
+        });
+        EXPECT_NEAR(rested, c.rested, 1e-9) << "due " << c.due;
+        EXPECT_EQ(waits, c.waits) << "due " << c.due;
     }
 }
 

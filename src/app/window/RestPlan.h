@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace lumora {
 
 // How long the window loop may wait for input after a frame, so that a
@@ -17,5 +19,18 @@ inline constexpr double kLongestRest = 0.5;
 // every fixed step of the rest at once, and they stay a short burst.
 inline constexpr double kLongestRestWithoutFrame = 4.0;
 double RestSeconds(double now, double nextDue, double framePeriod, bool drewLastFrame);
+
+// One wait for input: how long it rested, and whether it was cut short (an
+// input, or a quit signal).
+struct Waited {
+    double seconds = 0;
+    bool interrupted = false;
+};
+// The whole rest after a frame that drew nothing: `wait(seconds)` again and
+// again, each as RestSeconds allows from where the last ended, until one is
+// interrupted, the frame before the due time is reached or
+// kLongestRestWithoutFrame has passed. The seconds rested, or 0 where no
+// rest was due (then `wait` is never called).
+double Rest(double now, double nextDue, double framePeriod, const std::function<Waited(double)>& wait);
 
 }  // namespace lumora

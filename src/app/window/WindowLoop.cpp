@@ -164,22 +164,13 @@ void WindowLoop::Rest() {
     // After a frame that drew the loop never rests (see RestPlan), so the
     // due time, a walk over every component, is not sought.
     if (engine_.HasQuit() || closing_ || platform_.renderer.presentedLastFrame()) return;
-    const double now = engine_.time();
-    const double due = NextDueTime();
-    double seconds = RestSeconds(now, due, FramePeriod(), false);
-    if (seconds <= 0) return;
-    // Woken by the longest rest's end with no input and nothing due, it rests
-    // on without a frame (up to kLongestRestWithoutFrame): the wake costs a
-    // small part of what a frame does, and a quit signal is seen as soon.
-    double rested = 0;
-    while (seconds > 0) {
+    const double rested = lumora::Rest(engine_.time(), NextDueTime(), FramePeriod(), [&](double seconds) {
         // Rounded up, so that the frame on waking reaches the due time.
         const auto ms = static_cast<int>(std::ceil(seconds * 1000));
         const bool input = SDL_WaitEventTimeout(nullptr, ms) != 0;  // the event stays queued for the next frame
-        rested += pacer_.TakeRest();
-        if (input || quit_signals::Received() || rested >= kLongestRestWithoutFrame) break;
-        seconds = RestSeconds(now + rested, due, FramePeriod(), false);
-    }
+        return Waited{pacer_.TakeRest(), input || quit_signals::Received()};
+    });
+    if (rested <= 0) return;
     ++stats_.rests;
     stats_.restSeconds += rested;
     // The frame that was due, or the time rested before an input: nothing
