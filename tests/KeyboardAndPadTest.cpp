@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,15 @@ struct KeyPlayer {
         const auto state = AskJson(game, "state");
         return state.contains("focus") ? state["focus"].get<std::string>() : "";
     }
-    // Moves the focus onto `binding` and presses it.
+    // Moves the focus onto `binding` and presses it: down the rows, and
+    // right along a row once down has come round.
     void Press(const std::string& binding) {
-        for (int i = 0; i < 40 && Focus() != binding; ++i) game.Run({device.next});
+        std::set<std::string> seen;
+        for (int i = 0; i < 40 && Focus() != binding; ++i) {
+            const bool round = !seen.insert(Focus()).second;
+            if (round) seen.clear();
+            game.Run({round ? device.right : device.next});
+        }
         ASSERT_EQ(Focus(), binding) << device.name;
         game.Run({device.select, "settle"});
     }

@@ -20,6 +20,7 @@ void BuildGameScreenPanels(GameObject& root, Canvas& c, const GameData& data) {
     panels::BuildOptions(root, c);
     panels::BuildAbout(root, c, data);
     panels::BuildExit(root, c);
+    panels::BuildHowToPlay(root, c);
 }
 
 namespace panels {
@@ -81,6 +82,18 @@ void BuildEndMoves(GameObject& root, Canvas& c) {
     TextLabel& over = Label(gameOver, "Text", {430, 85}, {820, 170}, 86);
     over.bold = true;
     c.text_GameOver = RefTo(over);
+
+    // Under the game over: the score reached (the top bar shows the new game's zero).
+    GameObject& finalScore = Box(panel, "FinalScore", [](GameObject& o) { UiRect::Row(o, 478, 74, 40); });
+    c.GO_text_finalScore = finalScore.ref();
+    TextLabel& reached = Label(finalScore, "Text", {430, 37}, {860, 74}, 44);
+    reached.bold = true;
+    c.text_finalScore = RefTo(reached);
+    GameObject& newBest = Box(panel, "NewBest", [](GameObject& o) { UiRect::Row(o, 552, 66, 40); });
+    c.GO_text_newBest = newBest.ref();
+    TextLabel& best = Label(newBest, "Text", {430, 33}, {860, 66}, 42, look::kButtonAccent);
+    best.bold = true;
+    c.text_newBest = RefTo(best);
 
     GameObject& shuffle = Box(panel, "ButtonShuffle", [](GameObject& o) { UiRect::Row(o, 410, 150, 110); });
     c.GO_text_buttonShuffle = shuffle.ref();

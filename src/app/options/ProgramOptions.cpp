@@ -50,7 +50,7 @@ struct Given {
     std::string games, mode, policy, maxMoves;
     bool csv = false, check = false;
     std::string window, screenshot, after, quitAfter;
-    bool software = false, stats = false, demo = false;
+    bool software = false, stats = false, demo = false, phoneFurniture = false;
     std::vector<std::string> presses;
 };
 
@@ -115,6 +115,8 @@ public:
                 ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll),
             kWindow);
         Flag("--demo", given_.demo, "the renderer's own show screen", kWindow);
+        Flag("--phone-furniture", given_.phoneFurniture, "the phone's consent panel and banner, as on a phone",
+             kWindow);
     }
 
     ParsedOptions Parse(const std::vector<std::string>& args) {
@@ -298,6 +300,7 @@ private:
         o.quitAfter = Seconds("--quit-after", given_.quitAfter, o.quitAfter, false);
         o.stats = given_.stats;
         o.demo = given_.demo;
+        o.phoneFurniture = given_.phoneFurniture;
         for (const std::string& binding : given_.presses) {
             if (binding.empty()) Bad("--press", "needs a binding such as Canvas_MainMenu.Button_NewGame");
         }

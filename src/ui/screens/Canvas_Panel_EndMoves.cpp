@@ -25,7 +25,10 @@ TimedRoutine Canvas_Panel_EndMoves::EnablePanel_EndMoves_WithDelay() {
     if (c.soundPlayer) c.soundPlayer->Sound_LifeWasted();
     if (c.GO_panelEndMoves->IsShownSelf()) co_return;
     Global.isPause = true;
-    if (c.canvas_BestRecords) c.canvas_BestRecords->WriteCountOfRecords(prefs.GetInt(keys::currentGameMode));
+    const int mode = prefs.GetInt(keys::currentGameMode);
+    // The best before this score is recorded: a game over says whether it was beaten.
+    const int bestBefore = prefs.GetInt(keys::TotalScore(mode));
+    if (c.canvas_BestRecords) c.canvas_BestRecords->WriteCountOfRecords(mode);
     c.GO_panelEndMoves->SetShown(true);
     c.GO_panelBottom->SetShown(false);
     c.GO_board->SetShown(false);
@@ -39,6 +42,9 @@ TimedRoutine Canvas_Panel_EndMoves::EnablePanel_EndMoves_WithDelay() {
         co_return;
     }
     ShowMessages(false);
+    finalScore_ = Global.score;
+    SetFinalScore();
+    SetShownIfNeeded(c.GO_text_newBest, finalScore_ > bestBefore);
     Global.score = 0;
     c.SetScore();
     prefs.SetInt(keys::firstStartGameProcess, 0);
@@ -51,6 +57,13 @@ void Canvas_Panel_EndMoves::ShowMessages(bool livesLeft) {
     SetShownIfNeeded(c.GO_text_buttonShuffle, livesLeft);
     SetShownIfNeeded(c.GO_text_noMoreLives, !livesLeft);
     SetShownIfNeeded(c.GO_text_gameOver, !livesLeft);
+    SetShownIfNeeded(c.GO_text_finalScore, !livesLeft);
+    if (livesLeft) SetShownIfNeeded(c.GO_text_newBest, false);
+}
+
+void Canvas_Panel_EndMoves::SetFinalScore() {
+    const Canvas& c = canvas();
+    if (c.text_finalScore) c.text_finalScore->text = c.str_finalScore + ": " + Canvas::FormatScore(finalScore_);
 }
 
 void Canvas_Panel_EndMoves::Button_Reshuffle() {

@@ -16,10 +16,14 @@ public:
     void EnablePanel_EndMoves();
     void Button_Reshuffle();
     void Button_BackToMainMenu();
+    // The last game over's score under its caption, in the language in force.
+    void SetFinalScore();
 
 private:
     TimedRoutine EnablePanel_EndMoves_WithDelay();
     void ShowMessages(bool livesLeft);
+
+    int finalScore_ = 0;
 };
 
 }  // namespace lumora
