@@ -224,7 +224,9 @@ TEST(OutOfMoves, ThreeEventsTakeEveryLifeAndEndTheGame) {
         EXPECT_EQ(game.canvas().GO_text_buttonShuffle->IsShownSelf(), !over);
         EXPECT_EQ(game.canvas().GO_text_noMoreLives->IsShownSelf(), over);
         EXPECT_EQ(game.canvas().GO_text_gameOver->IsShownSelf(), over);
+        EXPECT_EQ(game.canvas().GO_text_finalScore->IsShownSelf(), over);
         if (!over) {
+            EXPECT_FALSE(game.canvas().GO_text_newBest->IsShownSelf());
             game.canvas().Canvas_Panel_EndMoves->Button_Reshuffle();
             EXPECT_TRUE(Global.gamePlayIsFree);
             EXPECT_FALSE(Global.isPause);
@@ -235,6 +237,32 @@ TEST(OutOfMoves, ThreeEventsTakeEveryLifeAndEndTheGame) {
     EXPECT_EQ(game.canvas().text_scoreTopPanel->text, "00000000");
     EXPECT_EQ(game.prefs().GetInt(keys::firstStartGameProcess), 0);
     EXPECT_EQ(game.prefs().GetInt("totalScore_mode1"), 120) << "recorded before the reset";
+}
+
+// The top bar shows the new game's zero; the panel shows the score reached,
+// and says it is a new best only when it beats the mode's stored best.
+TEST(OutOfMoves, AGameOverShowsTheScoreReachedAndWhetherItIsTheModesNewBest) {
+    struct Case {
+        int storedBest, score;
+        bool newBest;
+        int bestAfter;
+    };
+    for (const Case& c : {Case{0, 120, true, 120}, Case{500, 120, false, 500}, Case{120, 120, false, 120}}) {
+        SCOPED_TRACE("best " + std::to_string(c.storedBest) + ", score " + std::to_string(c.score));
+        StuckBoard game;
+        game.prefs().SetInt("totalScore_mode1", c.storedBest);
+        game.prefs().SetInt(keys::currentLives, 1);
+        Global.score = c.score;
+        game.RunOutOfMoves();
+        ASSERT_TRUE(game.Settle());
+        ASSERT_TRUE(game.canvas().GO_text_gameOver->IsShownSelf());
+        EXPECT_EQ(game.canvas().text_scoreTopPanel->text, "00000000");
+        EXPECT_TRUE(game.canvas().GO_text_finalScore->IsShownSelf());
+        EXPECT_EQ(game.canvas().text_finalScore->text, game.canvas().str_finalScore + ": 00000120");
+        EXPECT_EQ(game.canvas().GO_text_newBest->IsShownSelf(), c.newBest);
+        EXPECT_EQ(game.prefs().GetInt("totalScore_mode1"), c.bestAfter);
+        EXPECT_EQ(Global.score, 0);
+    }
 }
 
 TEST(OutOfMoves, SeveralStartsInOneFrameTakeOneLifeOnly) {
