@@ -7,6 +7,7 @@
 
 #include "app/options/GameTimes.h"
 #include "app/options/HelpText.h"
+#include "platform/WindowBounds.h"
 #include "platform/text/ParseNumber.h"
 #include "platform/text/QuotedText.h"
 #include "platform/text/SystemLocale.h"
@@ -231,15 +232,23 @@ private:
         return value.value_or(fallback);
     }
 
-    // "WIDTHxHEIGHT", both whole numbers of pixels from 1 to 16384.
-    std::pair<int, int> Size(const char* option, const std::string& text, std::pair<int, int> fallback) {
+    // "WIDTHxHEIGHT" in whole pixels, from `least` to the largest side.
+    std::pair<int, int> Size(const char* option, const std::string& text, std::pair<int, int> fallback,
+                             std::pair<int, int> least = {1, 1}) {
         if (!IsGiven(option)) return fallback;
-        constexpr int kLargest = 16384;
+        constexpr int kLargest = WindowBounds::kMaxSide;
         const std::size_t x = text.find('x');
         const auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(text).substr(0, x));
         const auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(text).substr(x + 1));
-        if (w && h && *w > 0 && *h > 0 && *w <= kLargest && *h <= kLargest) return {*w, *h};
-        Bad(option, Excerpt(text) + " is not WIDTHxHEIGHT in pixels, e.g. 1080x1920");
+        if (!w || !h || *w < 1 || *h < 1) {
+            Bad(option, Excerpt(text) + " is not WIDTHxHEIGHT in pixels, e.g. 1080x1920");
+        } else if (*w < least.first || *h < least.second || *w > kLargest || *h > kLargest) {
+            Bad(option, Excerpt(text) + " is not from " + std::to_string(least.first) + "x" +
+                            std::to_string(least.second) + " to " + std::to_string(kLargest) + "x" +
+                            std::to_string(kLargest) + " pixels");
+        } else {
+            return {*w, *h};
+        }
         return fallback;
     }
 
@@ -291,7 +300,8 @@ private:
         o.prefsFile = File("--prefs", given_.prefs);
         o.seed = Seed(o.seed);
         if (IsGiven("--locale")) o.language = Locale();
-        const auto [width, height] = Size("--window", given_.window, {0, 0});
+        const auto [width, height] =
+            Size("--window", given_.window, {0, 0}, {WindowBounds::kMinWidth, WindowBounds::kMinHeight});
         o.windowWidth = width;
         o.windowHeight = height;
         o.software = given_.software;
