@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -37,6 +39,24 @@ private:
     std::optional<std::string> old_;
 };
 
+bool Given(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+#if defined(__linux__) && !defined(__ANDROID__)
+// Whether a Wayland display could be reached at all: its socket is an
+// absolute WAYLAND_DISPLAY or lies in the runtime folder. Without either,
+// Wayland's library says so on the terminal when SDL tries it.
+bool WaylandReachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    if (display && display[0] == '/') return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat folder {};
+    return runtime && runtime[0] == '/' && ::stat(runtime, &folder) == 0 && S_ISDIR(folder.st_mode);
+}
+#endif
+
 bool StartVideo() {
 #if defined(__linux__) && !defined(__ANDROID__)
     // SDL opens an X input method, for which libX11 parses the locale's
@@ -44,6 +64,9 @@ bool StartVideo() {
     // input the game never takes. Only SDL's start sees the empty table;
     // the programs the game launches (a browser for a link) get the usual.
     const ScopedVariable noCompose("XCOMPOSEFILE", "/dev/null");
+    // SDL's own order without Wayland, which cannot be there; the game's
+    // one line then says why no window opens.
+    if (!Given("SDL_VIDEODRIVER") && !WaylandReachable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
 #endif
     return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
@@ -76,7 +99,7 @@ SdlSession::SdlSession() {
     // With no display SDL falls back to a driver that shows nothing; a
     // window nobody can see is no window, unless that driver was asked for.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if ((driver == "offscreen" || driver == "dummy") && !Given("SDL_VIDEODRIVER")) {
         error_ = "no display to show it on";
         return;
     }
