@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks the built Debian package as a player's machine meets it: its
-# desktop entry, AppStream file and lintian; then installs it with apt-get,
-# plays a scripted game with the installed program from its installed data,
-# opens its window under Xvfb and looks at the menu it draws, upgrades it
-# over a player's store and purges it, checking that every file it put
-# down is gone. Needs root (CI runs as root on a fresh machine).
+# desktop entry, AppStream file, manual page and lintian; then installs it
+# with apt-get, opens its window under Xvfb on a first start and looks at
+# the menu it draws (no consent asked), plays a scripted game with the
+# installed program from its installed data, upgrades it over a player's
+# store and purges it, checking that every file it put down is gone. Needs root (CI runs as root on a fresh machine).
 #   scripts/package-check.sh [DEB]   (default: build-package/lumora-quorbit_*.deb)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -45,6 +45,8 @@ for size in 48 64 128 256 512; do
 done
 zcat "$work/files/usr/share/man/man6/lumora.6.gz" > "$work/lumora.6"
 grep -q -- '-headless' "$work/lumora.6" || fail "the manual page lacks --headless"
+grep -q '^\.SS How to play' "$work/lumora.6" || fail "the manual page does not say how to play"
+[ "$(grep -c '^\.SH DESCRIPTION' "$work/lumora.6")" -eq 1 ] || fail "the manual page's description is not there once"
 # Lintian reads the overrides the package ships; anything of warning level fails.
 lintian --fail-on error,warning --tag-display-limit 0 "$deb"
 
@@ -62,26 +64,7 @@ unset XDG_DATA_HOME
 mkdir -p "$HOME"
 store="$HOME/.local/share/Lumora/Quorbit/prefs.store"
 
-step "playing a scripted game with /usr/games/lumora --headless"
-# The installed program has only its installed data: the build's sources are gone.
-answers="$(env -u LUMORA_DATA /usr/games/lumora --headless --seed 7 <<'EOF'
-click PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy
-frames 2
-click Canvas_MainMenu.Button_NewGame
-click Canvas_Panel_NewGame.Button_Check_Mode(3)
-click Canvas_Panel_NewGame.Button_Play_NewGame
-set-board 01234501 23450123 45012345 23450123 01224501 45013345 23430123 01234501
-touch 3 2
-touch 4 2
-settle
-state
-EOF
-)"
-score="$(grep -o '"score": [0-9]*' <<<"$answers" | tail -n 1 | grep -o '[0-9]*$')"
-[ "${score:-0}" -ge 27 ] || fail "the scoring swap scored ${score:-nothing} (at least 27 expected): $answers"
-[ -s "$store" ] || fail "no store in the XDG data folder ($store)"
-
-step "opening the window under Xvfb $display"
+step "a first start in the window under Xvfb $display"
 Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do
@@ -92,6 +75,9 @@ kill -0 "$xvfb" 2>/dev/null || fail "Xvfb could not start on $display (LUMORA_XV
 shot="$work/menu.png"
 DISPLAY="$display" /usr/games/lumora --window 540x960 --screenshot "$shot" --after 2 2> "$work/window.err"
 [ -s "$shot" ] || fail "the window drew nothing to save"
+# The desktop asks no consent: the menu is up by then, and nothing of consent is kept.
+grep -q currentGameMode "$store" || fail "the window's first start did not reach the main menu"
+! grep -q isAcceptedPrivacyPolicy "$store" || fail "the window's first start asked for consent"
 # Without a sound card the game says so in one line, and nothing else is said.
 said="$(grep -c . "$work/window.err" || true)"
 if [ "$said" -gt 1 ] || { [ "$said" -eq 1 ] && ! grep -q '^AUDIO: no sound device' "$work/window.err"; }; then
@@ -124,6 +110,25 @@ DISPLAY="$display" SDL_AUDIODRIVER=dummy /usr/games/lumora --quit-after 0.5
 kill "$xvfb" 2>/dev/null || true
 wait "$xvfb" 2>/dev/null || true
 xvfb=""
+
+step "playing a scripted game with /usr/games/lumora --headless"
+# The installed program has only its installed data: the build's sources are gone.
+answers="$(env -u LUMORA_DATA /usr/games/lumora --headless --seed 7 <<'EOF'
+click PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy
+frames 2
+click Canvas_MainMenu.Button_NewGame
+click Canvas_Panel_NewGame.Button_Check_Mode(3)
+click Canvas_Panel_NewGame.Button_Play_NewGame
+set-board 01234501 23450123 45012345 23450123 01224501 45013345 23430123 01234501
+touch 3 2
+touch 4 2
+settle
+state
+EOF
+)"
+score="$(grep -o '"score": [0-9]*' <<<"$answers" | tail -n 1 | grep -o '[0-9]*$')"
+[ "${score:-0}" -ge 27 ] || fail "the scoring swap scored ${score:-nothing} (at least 27 expected): $answers"
+[ -s "$store" ] || fail "no store in the XDG data folder ($store)"
 
 step "upgrading over the player's store"
 before="$(md5sum < "$store")"

@@ -110,8 +110,7 @@ TEST(CommandLine, EveryBadOptionIsOneLineAndStatusTwo) {
     }
 }
 
-// help2man makes the manual page from these: "Usage:" first, every option
-// on a line of its own, the version on one line.
+// "Usage:" first, every option on a line of its own, the version on one line.
 TEST(CommandLine, HelpAndVersionComeFromTheOptions) {
     const ParsedOptions help = Parse({"--help"});
     EXPECT_FALSE(help.options);
@@ -121,7 +120,7 @@ TEST(CommandLine, HelpAndVersionComeFromTheOptions) {
          {"--headless", "--prefs FILE", "--seed N", "--locale CODE", "--screen WxH", "--dt S", "--script FILE",
           "--autoplay GAMES", "--mode N|all", "--policy hint|random", "--max-moves M", "--csv", "--check",
           "--window WxH", "--software", "--screenshot FILE", "--after S", "--quit-after S", "--stats",
-          "--press BINDING", "--demo", "--version", "-h, --help"}) {
+          "--press BINDING", "--demo", "--phone-furniture", "--version", "-h, --help"}) {
         EXPECT_NE(help.output.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }
     const ParsedOptions version = Parse({"--version"});

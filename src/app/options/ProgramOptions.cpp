@@ -60,7 +60,7 @@ public:
     HelpFormat() { column_width(26); }
     // A blank line between the usage and the first group, as between groups.
     std::string make_usage(const CLI::App*, std::string) const override { return std::string(kUsageText) + "\n"; }
-    // "-h, --help", as help2man reads an option with two names.
+    // "-h, --help", as a manual page writes an option with two names.
     std::string make_option_name(const CLI::Option* option, bool positional) const override {
         std::string names = CLI::Formatter::make_option_name(option, positional);
         for (std::size_t at = names.find(','); at != std::string::npos; at = names.find(',', at + 2)) {
