@@ -17,7 +17,7 @@ if [ ${#targets[@]} -eq 0 ]; then targets=(prefstore config language); fi
 # The longest input of each reader: a few times its largest real file.
 declare -A max_len=([prefstore]=4096 [config]=8192 [language]=8192)
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" fuzz
 cmake -S "$root" --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${LUMORA_PACKAGE_DIR:-$root/build-package}"
-bash "$root/scripts/setup.sh" >/dev/null
+bash "$root/scripts/setup.sh" package >/dev/null
 
 version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
 project="$(sed -n 's/^project(LumoraQuorbit VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
