@@ -39,6 +39,9 @@ for lang in uk ru; do
   grep -q "<caption xml:lang=\"$lang\">" "$metainfo" || fail "the screenshots have no $lang caption"
 done
 grep -q "<content_rating type=\"oars-" "$metainfo" || fail "the AppStream file has no content rating"
+for words in "How to play" "Як грати" "Как играть"; do
+  grep -q "$words" "$metainfo" || fail "the AppStream description does not say how to play ($words)"
+done
 for size in 48 64 128 256 512; do
   icon="$work/files/usr/share/icons/hicolor/${size}x${size}/apps/lumora-quorbit.png"
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "the ${size}px icon is missing or of another size"
