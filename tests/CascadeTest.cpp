@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameWorld.h"
+#include "ui/screens/Canvas_BestRecords.h"
 #include "ui/screens/Canvas_MainMenu_Continue.h"
 #include "ui/screens/Canvas_Panel_EndMoves.h"
 
@@ -240,25 +241,30 @@ TEST(OutOfMoves, ThreeEventsTakeEveryLifeAndEndTheGame) {
 }
 
 // The top bar shows the new game's zero; the panel shows the score reached,
-// and says it is a new best only when it beats the mode's stored best.
+// and that it is the mode's new best when no stored best is higher, even if
+// a pause of this game already recorded it.
 TEST(OutOfMoves, AGameOverShowsTheScoreReachedAndWhetherItIsTheModesNewBest) {
     struct Case {
+        const char* name;
         int storedBest, score;
-        bool newBest;
+        bool pausedFirst, newBest;
         int bestAfter;
     };
-    for (const Case& c : {Case{0, 120, true, 120}, Case{500, 120, false, 500}, Case{120, 120, false, 120}}) {
-        SCOPED_TRACE("best " + std::to_string(c.storedBest) + ", score " + std::to_string(c.score));
+    for (const Case& c : {Case{"beaten", 0, 120, false, true, 120}, Case{"short of it", 500, 120, false, false, 500},
+                          Case{"recorded by a pause", 60, 120, true, true, 120},
+                          Case{"nothing scored", 0, 0, false, false, 0}}) {
+        SCOPED_TRACE(c.name);
         StuckBoard game;
         game.prefs().SetInt("totalScore_mode1", c.storedBest);
         game.prefs().SetInt(keys::currentLives, 1);
         Global.score = c.score;
+        if (c.pausedFirst) game.canvas().canvas_BestRecords->WriteCountOfRecords(1);
         game.RunOutOfMoves();
         ASSERT_TRUE(game.Settle());
         ASSERT_TRUE(game.canvas().GO_text_gameOver->IsShownSelf());
         EXPECT_EQ(game.canvas().text_scoreTopPanel->text, "00000000");
         EXPECT_TRUE(game.canvas().GO_text_finalScore->IsShownSelf());
-        EXPECT_EQ(game.canvas().text_finalScore->text, game.canvas().str_finalScore + ": 00000120");
+        EXPECT_EQ(game.canvas().text_finalScore->text, game.canvas().str_finalScore + ": " + Canvas::FormatScore(c.score));
         EXPECT_EQ(game.canvas().GO_text_newBest->IsShownSelf(), c.newBest);
         EXPECT_EQ(game.prefs().GetInt("totalScore_mode1"), c.bestAfter);
         EXPECT_EQ(Global.score, 0);

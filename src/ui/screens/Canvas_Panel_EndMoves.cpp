@@ -26,8 +26,6 @@ TimedRoutine Canvas_Panel_EndMoves::EnablePanel_EndMoves_WithDelay() {
     if (c.GO_panelEndMoves->IsShownSelf()) co_return;
     Global.isPause = true;
     const int mode = prefs.GetInt(keys::currentGameMode);
-    // The best before this score is recorded: a game over says whether it was beaten.
-    const int bestBefore = prefs.GetInt(keys::TotalScore(mode));
     if (c.canvas_BestRecords) c.canvas_BestRecords->WriteCountOfRecords(mode);
     c.GO_panelEndMoves->SetShown(true);
     c.GO_panelBottom->SetShown(false);
@@ -44,7 +42,10 @@ TimedRoutine Canvas_Panel_EndMoves::EnablePanel_EndMoves_WithDelay() {
     ShowMessages(false);
     finalScore_ = Global.score;
     SetFinalScore();
-    SetShownIfNeeded(c.GO_text_newBest, finalScore_ > bestBefore);
+    // The score reached is the mode's best now. Compared with the best before
+    // this moment instead, a game whose pauses (or the window losing focus)
+    // had already recorded its score would never be told.
+    SetShownIfNeeded(c.GO_text_newBest, finalScore_ > 0 && finalScore_ >= prefs.GetInt(keys::TotalScore(mode)));
     Global.score = 0;
     c.SetScore();
     prefs.SetInt(keys::firstStartGameProcess, 0);
