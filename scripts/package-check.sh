@@ -88,7 +88,8 @@ if [ "$said" -gt 1 ] || { [ "$said" -eq 1 ] && ! grep -q '^AUDIO: no sound devic
 fi
 cp "$shot" "$(dirname "$deb")/installed-menu.png"
 # The main menu at 540 x 960: the night-blue screen, the Continue button's
-# blue plate, the New game button's muted plate, and smooth text and figures.
+# blue plate dimmed (a first start has no game to continue), the New game
+# button's muted plate, and smooth text and figures.
 pixel_near() {  # X,Y R G B: the pixel is within 24 of that colour in each channel
   local rgb
   rgb="$(convert "$shot" -format "%[fx:int(255*p{$1}.r)] %[fx:int(255*p{$1}.g)] %[fx:int(255*p{$1}.b)]" info:)"
@@ -98,7 +99,7 @@ pixel_near() {  # X,Y R G B: the pixel is within 24 of that colour in each chann
     fail "the menu's pixel at $1 is ($rgb), not near ($2 $3 $4)"
 }
 pixel_near 8,8 18 16 36
-pixel_near 110,230 78 130 236
+pixel_near 110,230 41 65 119
 pixel_near 110,375 47 64 113
 colours="$(convert "$shot" -format '%k' info:)"
 [ "$colours" -ge 500 ] || fail "the menu shows only $colours colours"
