@@ -165,7 +165,9 @@ TEST(DesktopWindow, F1OpensHowToPlay) {
         GameBinary window({"--prefs", store.string(), "--window", "540x960", "--quit-after", "6", "--press",
                            "Canvas_HowToPlay.Button_Back", "--press", "Canvas_MainMenu.Button_Options", "--press",
                            "Canvas_Options.Button_Sound_On_Off"},
-                          {{"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy"}, {"env", "-u", "SDL_VIDEODRIVER"}});
+                          {{"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy",
+                            "LSAN_OPTIONS=suppressions=" LUMORA_TESTS_DIR "/x11-display.lsan.supp"},
+                           {"env", "-u", "SDL_VIDEODRIVER"}});
         // The game screen is there once it has written its defaults.
         for (int i = 0; i < 200 && !StoredInt(store, "isSound"); ++i) ::usleep(25000);
         ASSERT_EQ(StoredInt(store, "isSound"), 1) << window.err();
