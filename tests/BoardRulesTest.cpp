@@ -3,7 +3,7 @@
 #include <set>
 
 #include "GameWorld.h"
-#include "game/board/FirstMove.h"
+#include "game/board/BoardMatching.h"
 #include "platform/media/Camera.h"
 
 namespace lumora {

@@ -105,7 +105,7 @@ struct Player {
     }
     // The board has run out of moves; one second later the panel is open.
     void RunOutOfMoves() {
-        canvas().Canvas_Panel_EndMoves->EnablePanel_EndMoves();
+        canvas().canvas_Panel_EndMoves->EnablePanel_EndMoves();
         Frames(31);
     }
     int Lives() { return prefs().GetInt(keys::currentLives); }
