@@ -9,7 +9,7 @@
 #include "TestWorld.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/HitTest.h"
+#include "platform/ScreenLayout.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/widgets/Image.h"
@@ -81,7 +81,7 @@ struct PadGame {
     }
     // The screen point of a tile's touch area: where the cursor stands on it.
     Vec2 CentreOf(const Ref<Tile>& tile) {
-        const auto placed = HitTest(*engine().currentScene(), engine().screen())
+        const auto placed = ScreenLayout(*engine().currentScene(), engine().screen())
                                 .PlacementOf(tile->imageTileButton->gameObject());
         return {placed->rect.x + placed->rect.width / 2, placed->rect.y + placed->rect.height / 2};
     }

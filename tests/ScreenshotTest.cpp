@@ -24,7 +24,7 @@
 #include "game/tile/Tile.h"
 #include "platform/Engine.h"
 #include "platform/FocusFrame.h"
-#include "platform/HitTest.h"
+#include "platform/ScreenLayout.h"
 #include "platform/GameSession.h"
 #include "platform/ScreenControls.h"
 #include "platform/media/GlowVolume.h"
@@ -151,7 +151,7 @@ struct Game {
     // Every interface label with a text that is shown and not scrolled out of its view.
     template <class Visit>
     void ForEachLabel(Visit&& visit) {
-        HitTest(scene(), engine.screen()).ForEachShown([&](GameObject& object, const HitTest::Placement& at) {
+        ScreenLayout(scene(), engine.screen()).ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) {
             auto* label = object.FindComponent<TextLabel>();
             if (!label || at.inWorld || label->text.empty() || !label->enabled || !label->enabledGraphic) return;
             const ScreenRect& r = at.rect;
@@ -445,7 +445,7 @@ TEST(Screenshot, TheKeyFocusAndTheBoardsCursorAreAGoldFrame) {
     frame(Key::Up);
     run.Save("key_cursor");
     const Vec2 cursor = *session.keys().cursor();
-    const float cell = HitTest(run.scene(), screen).pixelsPerUnit();
+    const float cell = ScreenLayout(run.scene(), screen).pixelsPerUnit();
     const float edge = cursor.y - cell / 2 + FocusFrame::kThickness / 2;
     EXPECT_TRUE(gold({static_cast<int>(cursor.x * kScale), static_cast<int>(edge * kScale)}))
         << "the cursor's frame lies on its cell's edge";

@@ -1,6 +1,6 @@
 #include "platform/GameSession.h"
 
-#include "platform/HitTest.h"
+#include "platform/ScreenLayout.h"
 #include "platform/Scene.h"
 #include "platform/ScreenControls.h"
 
@@ -55,7 +55,7 @@ bool GameSession::TapControl(const std::string& binding) {
 bool GameSession::TapObject(const GameObject& object) {
     Scene* scene = engine_.currentScene();
     if (!scene) return false;
-    const auto placed = HitTest(*scene, engine_.screen()).PlacementOf(object);
+    const auto placed = ScreenLayout(*scene, engine_.screen()).PlacementOf(object);
     if (!placed) return false;
     const ScreenRect& r = placed->rect;
     TapReference({r.x + r.width / 2, r.y + r.height / 2});

@@ -34,17 +34,17 @@ bool StillShown(const ScreenControls::Control& control) {
 
 }  // namespace
 
-std::optional<KeyNavigator::WorldCells> KeyNavigator::CellsOf(const HitTest& hitTest) {
+std::optional<KeyNavigator::WorldCells> KeyNavigator::CellsOf(const ScreenLayout& layout) {
     // Every world image counts, touchable or not: a hole is still a cell.
     std::vector<Vec2> centres;
     WorldCells board;
-    hitTest.ForEachShown([&](GameObject& object, const HitTest::Placement& at) {
-        if (!at.inWorld || !HitTest::Find<Image>(object)) return;
+    layout.ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) {
+        if (!at.inWorld || !ScreenLayout::Find<Image>(object)) return;
         board.bounds = centres.empty() ? at.rect : Union(board.bounds, at.rect);
         centres.push_back(Centre(at.rect));
     });
     if (centres.empty()) return std::nullopt;
-    board.cell = hitTest.pixelsPerUnit();
+    board.cell = layout.pixelsPerUnit();
     const Vec2 middle = Centre(board.bounds);
     float best = std::numeric_limits<float>::max();
     for (const Vec2 c : centres) {
@@ -59,7 +59,7 @@ std::optional<KeyNavigator::WorldCells> KeyNavigator::CellsOf(const HitTest& hit
 void KeyNavigator::Press(Scene& scene, ScreenSize screen, Key key, Pointer& pointer) {
     if (key == Key::Back) return pointer.BackKey();
     const ScreenControls controls(scene, screen);
-    const std::optional<WorldCells> board = CellsOf(controls.hitTest());
+    const std::optional<WorldCells> board = CellsOf(controls.layout());
     // The back key during play is the pause.
     if (key == Key::Pause) {
         if (board) pointer.BackKey();
@@ -95,7 +95,7 @@ void KeyNavigator::Hide() {
 void KeyNavigator::Follow(Scene& scene, ScreenSize screen) {
     if (shows_ == Shows::Nothing) return frame_.Hide();
     const ScreenControls controls(scene, screen);
-    const std::optional<WorldCells> board = CellsOf(controls.hitTest());
+    const std::optional<WorldCells> board = CellsOf(controls.layout());
     Resolve(controls, board);
     Draw(scene, board);
 }

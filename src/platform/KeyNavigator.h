@@ -44,7 +44,7 @@ private:
         float cell = 0;
         Vec2 nearestToMiddle;
     };
-    static std::optional<WorldCells> CellsOf(const HitTest& hitTest);
+    static std::optional<WorldCells> CellsOf(const ScreenLayout& layout);
 
     void Resolve(const ScreenControls& controls, const std::optional<WorldCells>& board);
     void ShowCursor(const WorldCells& board);

@@ -12,7 +12,7 @@
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
 #include "platform/Engine.h"
-#include "platform/HitTest.h"
+#include "platform/ScreenLayout.h"
 #include "platform/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -158,7 +158,7 @@ std::optional<ScreenRect> WebGame::PlaceOf(const GameObject& object) const {
     Scene* scene = engine_.currentScene();
     if (!scene) return std::nullopt;
     std::optional<ScreenRect> found;
-    HitTest(*scene, engine_.screen()).ForEachShown([&](GameObject& shown, const HitTest::Placement& placement) {
+    ScreenLayout(*scene, engine_.screen()).ForEachShown([&](GameObject& shown, const ScreenLayout::Placement& placement) {
         if (&shown != &object) return;
         const ScreenRect& r = placement.rect;
         const ScreenRect& c = placement.clip;
