@@ -11,7 +11,6 @@ namespace {
 
 using rules::RulesBoard;
 
-
 // A normal-mode board where swapping (3,2) with (4,2) lines up three 3s at
 // the bottom of column 3, and nothing else lines up.
 const std::vector<std::string> kLineAtTheBottom{
@@ -19,7 +18,6 @@ const std::vector<std::string> kLineAtTheBottom{
 // The same, but once column 3 has dropped by three, row 0 holds 5 5 5: a chain.
 const std::vector<std::string> kChainAfterTheFall{
     "23450123", "01234501", "45012345", "23450123", "01254501", "45013345", "23430123", "01235501"};
-
 
 // A normal-mode game on a laid-out board, played with frames of `frame`.
 struct PlayedGame : RulesBoard {
