@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HitTest.h"
+#include "platform/ScreenLayout.h"
 #include "platform/Ref.h"
 
 namespace lumora {
@@ -43,7 +43,7 @@ public:
     // one's height of the row's first share its row.
     std::vector<std::vector<Control>> Rows() const;
 
-    const HitTest& hitTest() const { return hitTest_; }
+    const ScreenLayout& layout() const { return layout_; }
 
 private:
     std::vector<Control> All() const;
@@ -52,7 +52,7 @@ private:
     bool OnTop(const Control& control) const;
 
     Scene* scene_;
-    HitTest hitTest_;
+    ScreenLayout layout_;
 };
 
 }  // namespace lumora

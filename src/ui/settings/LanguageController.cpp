@@ -149,7 +149,7 @@ void LanguageController::SetLanguage() {
     c.SetMode();
     if (c.canvas_mainMenu_button_continue) c.canvas_mainMenu_button_continue->Initialization_Button_Continue();
     if (c.canvas_Panel_NewGame) c.canvas_Panel_NewGame->InitializationModeButtons();
-    if (c.Canvas_Panel_EndMoves) c.Canvas_Panel_EndMoves->SetFinalScore();
+    if (c.canvas_Panel_EndMoves) c.canvas_Panel_EndMoves->SetFinalScore();
     // What the platform draws itself: the share notice, the stand-in banner.
     engine().application().SetPlatformTexts({l->str_linkCopied, l->str_bannerTitle, l->str_bannerTagline, l->str_bannerAd});
 }
