@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 
 #include "TestWorld.h"
 #include "app/options/ProgramOptions.h"
@@ -18,6 +16,7 @@
 namespace lumora {
 namespace {
 
+using testing::ScopedEnv;
 using testing::TempDir;
 namespace fs = std::filesystem;
 
@@ -95,20 +94,6 @@ TEST(FilePermissions, WindowCfgIsPrivateAndKeepsAModeTheSameWay) {
     EXPECT_EQ(ModeOf(file), 0640u);
     EXPECT_TRUE(log.lines().empty());
 }
-
-// An environment variable set for one test, then put back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // Before, the driver's folders were made 0755 (the window's, by SDL, 0700).
 TEST(FilePermissions, TheFoldersMadeForTheStoreAreThePlayersAlone) {

@@ -10,6 +10,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <sys/stat.h>
+#endif
 
 namespace lumora {
 
@@ -37,6 +40,18 @@ private:
     std::optional<std::string> old_;
 };
 
+#if defined(__linux__) && !defined(__ANDROID__)
+// Whether the desktop runs a session bus: one named, or the user's own at
+// its usual place.
+bool SessionBusRuns() {
+    const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (named && *named) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat bus {};
+    return runtime && *runtime && ::stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode);
+}
+#endif
+
 bool StartVideo() {
 #if defined(__linux__) && !defined(__ANDROID__)
     // SDL opens an X input method, for which libX11 parses the locale's
@@ -44,6 +59,12 @@ bool StartVideo() {
     // input the game never takes. Only SDL's start sees the empty table;
     // the programs the game launches (a browser for a link) get the usual.
     const ScopedVariable noCompose("XCOMPOSEFILE", "/dev/null");
+    // Without a session bus libdbus would launch one for SDL (dbus-launch,
+    // which grabs the X server and writes under HOME) and leave it running
+    // after the game. SDL asks once, at its start, and goes without when
+    // there is none.
+    std::optional<ScopedVariable> noBus;
+    if (!SessionBusRuns()) noBus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 #endif
     return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
