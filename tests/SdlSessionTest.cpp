@@ -1,6 +1,5 @@
-// Without a session bus the game starts none: libdbus would run dbus-launch
-// for SDL, which leaves a dbus-daemon running after the game, writes under
-// HOME and grabs the X server while the game opens its display.
+// SDL's start: it opens the display the session names or says why not,
+// and leaves nothing running after the game.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,6 +15,9 @@ namespace {
 using testing::ScopedEnv;
 using testing::TempDir;
 
+// Without a session bus libdbus ran dbus-launch for SDL, which left a
+// dbus-daemon running after the game, wrote under HOME and grabbed the X
+// server while the game opened its display.
 TEST(SdlSession, StartsNoSessionBusWhenTheDesktopRunsNone) {
     TempDir dir;
     // A dbus-launch found first on the PATH, that says it ran.
@@ -49,6 +51,18 @@ TEST(SdlSession, StartsNoSessionBusWhenTheDesktopRunsNone) {
     }
     EXPECT_FALSE(std::filesystem::exists(ran)) << testing::ReadFile(ran);
     EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr) << "the programs the game launches find none named";
+}
+
+// When the display's own driver does not start SDL falls back to one that
+// shows nothing; the display named is then asked for by name, and its own
+// reason told.
+TEST(SdlSession, ADisplayNamedButNotThereIsAskedForByNameAndSaysWhy) {
+    const ScopedEnv display("DISPLAY", ":4242");  // no server
+    const ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    const ScopedEnv video("SDL_VIDEODRIVER", std::nullopt);
+    const SdlSession session;
+    EXPECT_FALSE(session.ok());
+    EXPECT_EQ(session.error(), "no display to show it on (x11 not available)");
 }
 
 }  // namespace
