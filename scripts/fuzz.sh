@@ -18,13 +18,14 @@
 # input that fails in $build/crashes/TARGET/. A target fails on a crash, a
 # sanitizer's report, a leak, an input running over 10 s, one allocation
 # over 64 MB or a process over 64 MB. Prints the runs and seconds of each
-# target and exits non-zero if any failed.
+# target, and the most memory its process held, and exits non-zero if any
+# failed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${LUMORA_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
 usage() {
-  sed -n '5,13p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '5,14p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
 
@@ -95,9 +96,11 @@ run() {
     -max_len="${max_len[$target]}" -max_total_time="$time" -timeout=10 \
     -rss_limit_mb=64 -malloc_limit_mb=64 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$target/" >"$log" 2>&1 || status=$?
-  local runs
+  local runs peak
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  printf '%s\t%s\t%s\t%s\n' "$target" "${runs:-0}" "$(($(date +%s) - start))" "$status" >"$results/$target"
+  peak=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log" | tail -1)
+  printf '%s\t%s\t%s\t%s\t%s\n' "$target" "${runs:-0}" "$(($(date +%s) - start))" "${peak:-?}" "$status" \
+    >"$results/$target"
 }
 
 echo "fuzz: ${wanted[*]}, $jobs at a time"
@@ -110,15 +113,15 @@ done
 wait || true
 
 failed=()
-printf 'fuzz: %-16s %12s %8s\n' target runs seconds
+printf 'fuzz: %-16s %12s %8s %8s\n' target runs seconds "peak MB"
 for target in "${wanted[@]}"; do
-  IFS=$'\t' read -r _ runs took status <"$results/$target"
+  IFS=$'\t' read -r _ runs took peak status <"$results/$target"
   verdict=ok
   if [ "$status" != 0 ]; then
     verdict="FAILED (see $build/logs/$target.log)"
     failed+=("$target")
   fi
-  printf 'fuzz: %-16s %12s %8s  %s\n' "$target" "$runs" "$took" "$verdict"
+  printf 'fuzz: %-16s %12s %8s %8s  %s\n' "$target" "$runs" "$took" "$peak" "$verdict"
 done
 if [ ${#failed[@]} -ne 0 ]; then
   for target in "${failed[@]}"; do
