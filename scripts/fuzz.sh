@@ -88,11 +88,12 @@ run() {
   local target="$1" time="${seconds_of[$1]:-$seconds}"
   local log="$build/logs/$target.log"
   mkdir -p "$learnt/$target" "$build/crashes/$target" "$build/logs"
-  local dict_flag=()
+  local dict_flag=() seed_folder=()
   if [ "${dict[$target]}" != "-" ]; then dict_flag=(-dict="${dict[$target]}"); fi
+  if [ "${seeds[$target]}" != "-" ]; then seed_folder=("${seeds[$target]}"); fi
   local start status=0
   start=$(date +%s)
-  "${program[$target]}" "$learnt/$target" "${seeds[$target]}" "${dict_flag[@]}" \
+  "${program[$target]}" "$learnt/$target" "${seed_folder[@]}" "${dict_flag[@]}" \
     -max_len="${max_len[$target]}" -max_total_time="$time" -timeout=10 \
     -rss_limit_mb=64 -malloc_limit_mb=64 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$target/" >"$log" 2>&1 || status=$?
