@@ -57,8 +57,10 @@ TEST(SdlSession, StartsNoSessionBusWhenTheDesktopRunsNone) {
 // shows nothing; the display named is then asked for by name, and its own
 // reason told.
 TEST(SdlSession, ADisplayNamedButNotThereIsAskedForByNameAndSaysWhy) {
+    TempDir dir;
     const ScopedEnv display("DISPLAY", ":4242");  // no server
     const ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", dir.path.string());  // nor a Wayland display by default
     const ScopedEnv video("SDL_VIDEODRIVER", std::nullopt);
     const SdlSession session;
     EXPECT_FALSE(session.ok());
