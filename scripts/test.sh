@@ -16,8 +16,8 @@ fi
 
 # Every fuzzer of the readers of outside bytes (each that fuzz/ builds, new
 # ones included), for LUMORA_FUZZ_SECONDS (20) each from the seeds in
-# fuzz/corpus, two at a time on two cores; LUMORA_FUZZ_IN_TESTS=0 leaves
-# it out.
+# fuzz/corpus, two at a time on two cores (1 min 45 s for five targets with
+# their build); LUMORA_FUZZ_IN_TESTS=0 leaves it out.
 if [ "${LUMORA_FUZZ_IN_TESTS:-1}" != "0" ]; then
   fuzz_jobs=$(nproc)
   if [ "$fuzz_jobs" -gt 4 ]; then fuzz_jobs=4; fi
