@@ -3,11 +3,12 @@
 # preset, in build-fuzz/ or $LUMORA_FUZZ_BUILD_DIR) and runs each under ASan
 # and UBSan:
 #
-#   scripts/fuzz.sh [-t SECONDS] [-t TARGET=SECONDS]... [-j JOBS] [--fresh] [TARGET...]
+#   scripts/fuzz.sh [-t SECONDS] [-t TARGET=SECONDS]... [-j JOBS] [-m MB] [--fresh] [TARGET...]
 #
 #   -t SECONDS         how long each target runs (default 60)
 #   -t TARGET=SECONDS  how long that one runs
 #   -j JOBS            how many targets run at once (default 1)
+#   -m MB              the most memory a fuzzing process may hold (default 128)
 #   --fresh            learn in a folder of its own, dropped afterwards, so
 #                      that a run starts from the seeds alone (the test
 #                      command's way)
@@ -17,7 +18,9 @@
 # collects in $build/corpus/TARGET, its output in $build/logs/TARGET.log, an
 # input that fails in $build/crashes/TARGET/. A target fails on a crash, a
 # sanitizer's report, a leak, an input running over 10 s, one allocation
-# over 64 MB or a process over 64 MB. Prints the runs and seconds of each
+# over 64 MB or a process over MB. A process holds 45 MB of ASan's and
+# libFuzzer's own from the seeds, and up to 64 MB after an hour on a large
+# learnt corpus, hence the default. Prints the runs and seconds of each
 # target, and the most memory its process held, and exits non-zero if any
 # failed.
 set -euo pipefail
@@ -25,13 +28,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${LUMORA_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
 usage() {
-  sed -n '5,14p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '5,15p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
 
 seconds=60
 declare -A seconds_of=()
 jobs=1
+rss_mb=128
 fresh=0
 wanted=()
 while [ $# -gt 0 ]; do
@@ -40,6 +44,7 @@ while [ $# -gt 0 ]; do
         if [[ "$2" == *=* ]]; then seconds_of["${2%%=*}"]="${2#*=}"; else seconds="$2"; fi
         shift 2 ;;
     -j) [ $# -ge 2 ] || usage; jobs="$2"; shift 2 ;;
+    -m) [ $# -ge 2 ] || usage; rss_mb="$2"; shift 2 ;;
     --fresh) fresh=1; shift ;;
     -h|--help) usage ;;
     -*) echo "fuzz: unknown option $1" >&2; usage ;;
@@ -47,7 +52,7 @@ while [ $# -gt 0 ]; do
     *) wanted+=("$1"); shift ;;
   esac
 done
-for value in "$seconds" "${seconds_of[@]}" "$jobs"; do
+for value in "$seconds" "${seconds_of[@]}" "$jobs" "$rss_mb"; do
   [[ "$value" =~ ^[1-9][0-9]*$ ]] || { echo "fuzz: $value is not a whole number of seconds or jobs" >&2; exit 2; }
 done
 
@@ -95,7 +100,7 @@ run() {
   start=$(date +%s)
   "${program[$target]}" "$learnt/$target" "${seed_folder[@]}" "${dict_flag[@]}" \
     -max_len="${max_len[$target]}" -max_total_time="$time" -timeout=10 \
-    -rss_limit_mb=64 -malloc_limit_mb=64 -print_final_stats=1 \
+    -rss_limit_mb="$rss_mb" -malloc_limit_mb=64 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$target/" >"$log" 2>&1 || status=$?
   local runs peak
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

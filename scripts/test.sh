@@ -21,7 +21,7 @@ fi
 if [ "${LUMORA_FUZZ_IN_TESTS:-1}" != "0" ]; then
   fuzz_jobs=$(nproc)
   if [ "$fuzz_jobs" -gt 4 ]; then fuzz_jobs=4; fi
-  bash "$root/scripts/fuzz.sh" -t "${LUMORA_FUZZ_SECONDS:-20}" -j "$fuzz_jobs" --fresh
+  bash "$root/scripts/fuzz.sh" -t "${LUMORA_FUZZ_SECONDS:-20}" -j "$fuzz_jobs" -m 64 --fresh
 fi
 
 # The Debian package: built, checked, installed, played, opened under Xvfb,
