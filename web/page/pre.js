@@ -9,6 +9,24 @@
   Module.preRun = Module.preRun || [];
   var started = false;
 
+  // The game's data, downloaded by the page beside the program: a length,
+  // an index of [path, size], then the files' bytes in that order.
+  Module.preRun.push(function () {
+    addRunDependency("lumora-data");
+    Module.lumoraData.then(function (buffer) {
+      var length = new DataView(buffer).getUint32(0, true);
+      var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
+      var offset = 4 + length;
+      index.forEach(function (entry) {
+        var file = "/data/" + entry[0];
+        FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+        FS.writeFile(file, new Uint8Array(buffer, offset, entry[1]));
+        offset += entry[1];
+      });
+      removeRunDependency("lumora-data");
+    });
+  });
+
   // The store's folder lives in IndexedDB, read back before main() runs.
   Module.preRun.push(function () {
     FS.mkdir("/prefs");
@@ -59,7 +77,7 @@
     music.asked = true;
     FS.mkdirTree(folder);
     names.forEach(function (name) {
-      fetch("music/" + name + ".ogg").then(function (response) {
+      fetch(Module.lumoraFolder + "music/" + name + ".ogg").then(function (response) {
         if (!response.ok) throw new Error("HTTP " + response.status);
         return response.arrayBuffer();
       }).then(function (bytes) {
@@ -73,6 +91,17 @@
       });
     });
   };
+
+  // The page speaks the game's language.
+  Module.lumoraLanguage = function (code) { document.documentElement.lang = code; };
+
+  // The canvas takes every touch as the game's: two fingers do not zoom the
+  // page, and Safari's own pinch gesture is refused too. The page itself
+  // stays zoomable.
+  Module.canvas.addEventListener("touchmove", function (event) {
+    if (event.touches.length > 1) event.preventDefault();
+  }, { passive: false });
+  Module.canvas.addEventListener("gesturestart", function (event) { event.preventDefault(); });
 
   // A hidden tab gets no animation frames: the game pauses, records the
   // best score and commits the store now.
@@ -123,12 +152,6 @@
     catchBack();
     document.getElementById("loading").hidden = true;
     if (document.hidden) setHidden(true);
-  };
-  Module.lumoraFailed = function (text) {
-    var loading = document.getElementById("loading");
-    loading.hidden = false;
-    loading.classList.add("failed");
-    document.getElementById("status").textContent = text;
   };
 
   // For tests and measurements: reads the game's state, presses nothing.
