@@ -23,8 +23,10 @@ const version = () => readdirSync(pageDir).find((name) => VERSION_FOLDER.test(na
 
 // One raw answer: status, headers and the bytes as sent (nothing decoded).
 function get(address, file, headers = {}) {
+  const { hostname, port } = new URL(address);
+  const raw = file.startsWith("/") ? file : `/${file}`;
   return new Promise((resolve, reject) => {
-    http.get(new URL(file, address), { headers }, (response) => {
+    http.get({ hostname, port, path: raw, headers }, (response) => {
       const chunks = [];
       response.on("data", (chunk) => chunks.push(chunk));
       response.on("end", () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
@@ -112,8 +114,11 @@ async function serving({ step, port }) {
   });
 }
 
+// An expression's value once its promise settles (game.evaluate takes no promise).
+const settled = async (cdp, expression) =>
+  (await cdp.send("Runtime.evaluate", { expression, awaitPromise: true, returnByValue: true })).result.value;
 const started = (game) => game.waitFor(() => game.evaluate("!!(window.lumora && lumora.started)"), "the game to start", 30000);
-const workerReady = (game) => game.waitFor(() => game.evaluate(
+const workerReady = (game) => game.waitFor(() => settled(game.cdp, 
   "navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active && r.active.state === 'activated'))"), "the worker to take the page's files");
 const menu = (game) => game.waitFor(async () => (await game.ask("state")).shown.includes("GO_panelMainMenu"), "the main menu");
 const playing = (game) => game.waitFor(async () => JSON.parse(await game.evaluate("lumora.stats()")).music.startsWith("track_"), "the music to play");
@@ -138,8 +143,9 @@ async function installedAndOffline({ step, newProfile, port }) {
       for (const icon of parsed.icons) assert.equal((await get(server.address, icon.src)).status, 200, icon.src);
     });
     await step("phone: after one visit the game starts and plays, with music, with the network off", async () => {
-      await game.waitFor(async () => (await game.evaluate(
-        `caches.open("lumora-${version()}").then((c) => c.keys()).then((k) => k.length)`)) >= 13, "every file kept");
+      const kept = JSON.parse(readFileSync(path.join(pageDir, "sw.js"), "utf8").match(/const FILES = (\[[^\]]*\])/)[1]);
+      await game.waitFor(async () => (await settled(game.cdp,
+        `caches.open("lumora-${version()}").then((c) => c.keys()).then((k) => k.length)`)) === kept.length, "every file kept");
       await server.stop();
       serverStopped = true;
       await game.cdp.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
@@ -189,24 +195,16 @@ async function newVersion({ step, newProfile, port }) {
       // The old build's tab stays its build's, while the new one comes in beside it.
       await game.goto(server.address);
       assert.deepEqual(await foldersLoaded(game), [old]);
-      await game.waitFor(() => game.evaluate("navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)"), "the new build to wait");
+      await game.waitFor(() => settled(game.cdp, "navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)"), "the new build to wait");
       await game.page.close();
       // Once no tab shows the old build, the new one takes over, whole: even with the server gone.
-      const probe = await browser.newPage();
-      await probe.goto(`${server.address}robots.txt`);
-      const cdp = await probe.createCDPSession();
-      const activeVersion = async () => (await cdp.send("Runtime.evaluate", { returnByValue: true, expression:
-        "navigator.serviceWorker.getRegistration().then((r) => r && r.active ? r.active.scriptURL + ' ' + r.active.state : '')" })).result.value;
-      await new GamePage(probe, phone).waitFor(async () => / activated$/.test(await activeVersion()) &&
-        (await cdp.send("Runtime.evaluate", { awaitPromise: true, returnByValue: true, expression: "caches.keys()" })).result.value.join() === `lumora-${next}`,
-      "the new build to take over");
-      await probe.close();
       await server.stop();
       server = null;
       game = await GamePage.open(browser, phone, { locale: "en" });
       await game.goto(address);
       assert.deepEqual(await foldersLoaded(game), [next]);
-      assert.match(await game.evaluate("document.querySelector('script[src]').getAttribute('src')"), new RegExp(`^${next}/`));
+      assert.match(await game.evaluate("document.querySelector('script[src]').getAttribute('src')"), new RegExp(`^${next}/`), "the page is the new build's");
+      await game.waitFor(async () => (await settled(game.cdp, "caches.keys()")).join() === `lumora-${next}`, "the old build's files to go");
     } finally {
       await browser.close().catch(() => {});
       if (server) await server.stop();

@@ -11,6 +11,7 @@
 #include "app/driver/Json.h"
 #include "app/web/WebPlatform.h"
 #include "game/state/Global.h"
+#include "game/state/KeyLoader.h"
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
 #include "platform/Engine.h"
@@ -140,8 +141,10 @@ Vec2 WebGame::ToReference(int x, int y) const {
 
 // Screen readers and translators read the page in the language the game shows.
 void WebGame::FollowLanguage() {
-    const std::string code = platform_.prefs.GetString(keys::language);
-    if (code.empty() || code == pageLanguage_) return;
+    std::string code = platform_.prefs.GetString(keys::language);
+    // Before any language is stored, the first start speaks the device's.
+    if (code.empty()) code = KeyLoader::LanguageForSystem(platform_.application.SystemLanguage());
+    if (code == pageLanguage_) return;
     pageLanguage_ = code;
     EM_ASM({ Module.lumoraLanguage(UTF8ToString($0)); }, LanguageTag(code));
 }
