@@ -20,7 +20,8 @@
       index.forEach(function (entry) {
         var file = "/data/" + entry[0];
         FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
-        FS.writeFile(file, new Uint8Array(buffer, offset, entry[1]));
+        // The file is a view of the download, not a copy of it.
+        FS.writeFile(file, new Uint8Array(buffer, offset, entry[1]), { canOwn: true });
         offset += entry[1];
       });
       removeRunDependency("lumora-data");
