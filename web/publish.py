@@ -2,14 +2,14 @@
 """Lays out the page as it is served: publish.py BUILT STAGE ICONS SHELL OUT.
 
 BUILT holds emscripten's index.js and index.wasm, STAGE the staged data
-(data/) and music (music/), ICONS the icon tool's pictures, SHELL the page's
+(data/), music (music/) and the sound effects that come later (sounds/), ICONS the icon tool's pictures, SHELL the page's
 templates (shell.html, sw.js). OUT is left holding only the page's own
 files:
 
     index.html, sw.js, manifest.webmanifest, robots.txt  revalidated on every load
     favicon.ico, apple-touch-icon.png, icons/*.png       the same
-    VERSION/index.js, index.wasm, index.data, music/     VERSION is their content's hash:
-                                                         cached for good
+    VERSION/index.js, index.wasm, index.data, music/,    VERSION is their content's hash:
+            sounds/                                      cached for good
 
 Every file that compresses is written beside itself as .br (when the brotli
 tool is there) and .gz, for the server to send as they are."""
@@ -87,19 +87,22 @@ def main() -> None:
     built, stage, icons, shell, out = map(Path, sys.argv[1:6])
     program = {name: (built / name).read_bytes() for name in PROGRAM[:2]}
     program["index.data"] = pack_data(stage / "data")
-    music = sorted((stage / "music").glob("*.ogg"))
-    version = version_of([*program.items(), *((f"music/{p.name}", p.read_bytes()) for p in music)])
+    # Fetched after the game's first frame, by their names in the version's folder.
+    later = [*(("music", p) for p in sorted((stage / "music").glob("*.ogg"))),
+             *(("sounds", p) for p in sorted((stage / "sounds").glob("*.wav")))]
+    version = version_of([*program.items(), *((f"{kind}/{p.name}", p.read_bytes()) for kind, p in later)])
 
     # The page is laid out beside OUT and then put in its place whole, so
     # nothing of an older build stays behind.
     fresh = out.with_name(out.name + ".new")
     shutil.rmtree(fresh, ignore_errors=True)
     (fresh / version / "music").mkdir(parents=True)
+    (fresh / version / "sounds").mkdir()
     (fresh / "icons").mkdir()
     for name, data in program.items():
         (fresh / version / name).write_bytes(data)
-    for track in music:
-        shutil.copyfile(track, fresh / version / "music" / track.name)
+    for kind, file in later:
+        shutil.copyfile(file, fresh / version / kind / file.name)
     for served, made in ICONS.items():
         shutil.copyfile(icons / made, fresh / served)
     (fresh / "manifest.webmanifest").write_text(manifest())
@@ -108,16 +111,20 @@ def main() -> None:
     brotli = shutil.which("brotli") is not None
     for name in PROGRAM:
         compress(fresh / version / name, brotli)
+    for file in (stage / "sounds").glob("*.wav"):
+        compress(fresh / version / "sounds" / file.name, brotli)
     # The loading bar weighs each download by what it costs on the wire and
     # counts its bytes as they are unpacked.
     downloads = {name: {"bytes": len(program[name]), "weight": wire_size(fresh / version / name)} for name in PROGRAM}
     page = (shell / "shell.html").read_text()
+    later_sounds = [f"sounds/{p.name}" for kind, p in later if kind == "sounds"]
     page = page.replace("@VERSION@", version).replace("@DOWNLOADS@", json.dumps(downloads, separators=(",", ":")))
+    page = page.replace("@LATER@", json.dumps(later_sounds))
     (fresh / "index.html").write_text(page)
 
     # The worker keeps every file of this version; the page itself as "./".
     kept = ["./", "manifest.webmanifest", *ICONS, *(f"{version}/{n}" for n in PROGRAM),
-            *(f"{version}/music/{p.name}" for p in music)]
+            *(f"{version}/{kind}/{p.name}" for kind, p in later)]
     worker = (shell / "sw.js").read_text()
     worker = worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(kept, indent=2))
     (fresh / "sw.js").write_text(worker)

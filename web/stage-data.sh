@@ -32,6 +32,15 @@ for ogg in "$out"/generated/music/*.ogg; do
   mv "$ogg" "$music/"
 done
 
+# Nor are the sound effects beyond the taps' (the bursts, the lost life),
+# which only a game plays: they come with the music.
+sounds="$(dirname "$out")/sounds"
+rm -rf "$sounds"
+mkdir -p "$sounds"
+for wav in "$out"/generated/sounds/*.wav; do
+  case "$(basename "$wav")" in click_*) ;; *) mv "$wav" "$sounds/" ;; esac
+done
+
 texts="$(mktemp)"
 trap 'rm -f "$texts"' EXIT
 cat "$data"/lang/*.lang "$data"/*.cfg > "$texts"

@@ -68,30 +68,35 @@
     document.addEventListener(type, resumeAudio, true);
   });
 
-  // The music is not in the first download: the game asks for it after its
-  // first frame. Each track is written whole under its own name (by a
-  // rename), so the game never sees half a file; a track that cannot be
-  // fetched stays silent.
+  // The music and the sound effects beyond the taps' (Module.lumoraLater)
+  // are not in the first download: the game asks for them after its first
+  // frame. Each file is written whole under its own name (by a rename), so
+  // the game never sees half a file; one that cannot be fetched stays silent.
   var music = { asked: false, arrived: 0, failed: 0 };
-  Module.lumoraFetchMusic = function (folder, names) {
+  var sounds = { asked: false, arrived: 0, failed: 0, pending: (Module.lumoraLater || []).length };
+  function fetchLater(generated, file, count, what) {
+    fetch(Module.lumoraFolder + file).then(function (response) {
+      if (!response.ok) throw new Error("HTTP " + response.status);
+      return response.arrayBuffer();
+    }).then(function (bytes) {
+      var path = generated + "/" + file;
+      FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      FS.writeFile(path + ".part", new Uint8Array(bytes));
+      FS.rename(path + ".part", path);
+      count.arrived++;
+    }).catch(function (error) {
+      count.failed++;
+      console.log(what + ": " + file + ": " + error + "; it stays silent");
+    }).then(function () { if (count.pending) count.pending--; });
+  }
+  Module.lumoraFetchLater = function (generated, tracks) {
     if (music.asked) return;
-    music.asked = true;
-    FS.mkdirTree(folder);
-    names.forEach(function (name) {
-      fetch(Module.lumoraFolder + "music/" + name + ".ogg").then(function (response) {
-        if (!response.ok) throw new Error("HTTP " + response.status);
-        return response.arrayBuffer();
-      }).then(function (bytes) {
-        var file = folder + "/" + name + ".ogg";
-        FS.writeFile(file + ".part", new Uint8Array(bytes));
-        FS.rename(file + ".part", file);
-        music.arrived++;
-      }).catch(function (error) {
-        music.failed++;
-        console.log("MUSIC: " + name + ": " + error + "; that track stays silent");
-      });
-    });
+    music.asked = sounds.asked = true;
+    tracks.forEach(function (name) { fetchLater(generated, "music/" + name + ".ogg", music, "MUSIC"); });
+    (Module.lumoraLater || []).forEach(function (file) { fetchLater(generated, file, sounds, "AUDIO"); });
   };
+  // How many sound effects are still on their way.
+  Module.lumoraSoundsPending = function () { return sounds.pending; };
 
   // The page speaks the game's language.
   Module.lumoraLanguage = function (code) { document.documentElement.lang = code; };
@@ -171,6 +176,7 @@
     // Frame figures as JSON: frame, frames, workMs, longestMs, firstPresentedMs, atRest (see WebGame.h).
     stats: function (reset) { return Module.ccall("lumora_stats", "string", ["number"], [reset ? 1 : 0]); },
     music: function () { return JSON.stringify(music); },
+    sounds: function () { return JSON.stringify(sounds); },
     store: function () {
       return JSON.stringify({ committing: store.committing || store.again, commits: store.commits });
     },

@@ -9,7 +9,7 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, wr
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
-import { GamePage, desktop, launch, pageDir, phone, startServer } from "./harness.mjs";
+import { GamePage, desktop, launch, pageDir, phone, scoringSwap, startServer } from "./harness.mjs";
 
 const ACCEPT = "PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy";
 const VERSION_FOLDER = /^[0-9a-f]{16}$/;
@@ -44,7 +44,7 @@ async function serving({ step, port }) {
     const v = version();
     assert.ok(v, "a version folder");
     const own = new RegExp(`^(index\\.html|sw\\.js|manifest\\.webmanifest|robots\\.txt|favicon\\.ico|apple-touch-icon\\.png|` +
-      `icons/icon-(192|512|maskable)\\.png|${v}/index\\.(js|wasm|data)|${v}/music/track_\\d\\.ogg)(\\.br|\\.gz)?$`);
+      `icons/icon-(192|512|maskable)\\.png|${v}/index\\.(js|wasm|data)|${v}/music/track_\\d\\.ogg|${v}/sounds/\\w+\\.wav)(\\.br|\\.gz)?$`);
     const files = filesUnder(pageDir);
     assert.deepEqual(files.filter((f) => !own.test(f)), [], "nothing but the page's files");
     assert.equal(readdirSync(pageDir).filter((name) => VERSION_FOLDER.test(name)).length, 1, "one version");
@@ -235,7 +235,8 @@ async function slowPhone({ step, newProfile, port }) {
           (await game.shown("GO_panelPrivacyPolicy")) && (await game.rect(ACCEPT)), "the consent panel", 120000);
         const seconds = (Date.now() - start) / 1000;
         let wire = 0;
-        for (const [id, bytes] of sizes) if (!/\/music\//.test(urls.get(id) || "")) wire += bytes;
+        // The music and the later sound effects come after the first frame.
+        for (const [id, bytes] of sizes) if (!/\/(music|sounds)\//.test(urls.get(id) || "")) wire += bytes;
         console.log(`     the first download on the wire: ${(wire / 1e6).toFixed(3)} MB (goal ≤ ${FIRST_DOWNLOAD_GOAL / 1e6} MB)`);
         console.log(`     Slow 4G, 4× CPU: the consent panel tappable after ${seconds.toFixed(1)} s ` +
           `(goal ≤ ${SLOW_START_GOAL_S} s, moonshot ≤ ${SLOW_START_MOONSHOT_S} s)`);
@@ -360,9 +361,58 @@ async function accessibility({ step, newProfile, port }) {
   }
 }
 
+// A scoring swap's sound (a burst) played before the page has its file is
+// silent and warns of nothing; once the file is there the next one plays.
+async function laterSounds({ step, newProfile, port }) {
+  await step("phone: the sound effects beyond the taps' come after the first frame; one played before its file is silent", async () => {
+    const server = await startServer(port);
+    const browser = await launch(newProfile());
+    try {
+      const game = await GamePage.open(browser, phone, { locale: "en" });
+      const held = [];
+      await game.page.setRequestInterception(true);
+      game.page.on("request", (request) => (/\/sounds\//.test(request.url()) ? held.push(request) : request.continue()));
+      await game.goto(server.address);
+      await game.tap(ACCEPT);
+      await menu(game);
+      const later = JSON.parse(await game.evaluate("JSON.stringify(Module.lumoraLater)"));
+      assert.ok(later.length > 0 && later.every((file) => !/click/.test(file)), `the later effects: ${later}`);
+      await game.waitFor(() => held.length === later.length, "the later effects to be asked for");
+      // A scoring swap, until its burst's sound is played; the warnings meanwhile.
+      const burst = async () => {
+        const { board } = await game.settled();
+        const move = scoringSwap(board);
+        await game.tap(`cell ${move[0][0]} ${move[0][1]}`);
+        await game.tap(`cell ${move[1][0]} ${move[1][1]}`);
+        const log = [];
+        await game.waitFor(async () => {
+          const events = await game.ask("events");
+          log.push(...events.log);
+          return events.sounds.includes("crush");
+        }, "the burst's sound");
+        await game.settled();
+        return log.concat((await game.ask("events")).log);
+      };
+      await game.tap("Canvas_MainMenu.Button_NewGame");
+      await game.tap("Canvas_Panel_NewGame.Button_Play_NewGame");
+      await game.ask("events");
+      assert.deepEqual(await burst(), [], "silent before its file, and no warning");
+      assert.deepEqual(JSON.parse(await game.evaluate("lumora.sounds()")), { asked: true, arrived: 0, failed: 0, pending: later.length });
+      for (const request of held) await request.continue();
+      await game.waitFor(async () => JSON.parse(await game.evaluate("lumora.sounds()")).arrived === later.length, "the effects to come");
+      assert.deepEqual(await burst(), [], "the effect's file is found");
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await browser.close();
+      await server.stop();
+    }
+  });
+}
+
 export async function appCases({ step, newProfile, port }) {
   await serving({ step, port });
   await accessibility({ step, newProfile, port });
+  await laterSounds({ step, newProfile, port });
   await installedAndOffline({ step, newProfile, port });
   await newVersion({ step, newProfile, port: port + 1 });
   await slowPhone({ step, newProfile, port: port + 2 });
