@@ -34,13 +34,15 @@ function sizes() {
     rows.push([path.basename(name), ...figures.map(kb)]);
   }
   rows.push(["first download, all", ...total.map(kb)]);
-  // The music comes after the first frame (web/page/pre.js).
-  const musicDir = path.join(pageDir, version, "music");
-  const music = [0, 0, 0];
-  for (const name of existsSync(musicDir) ? readdirSync(musicDir).filter((n) => n.endsWith(".ogg")) : []) {
-    served(path.join(musicDir, name)).forEach((value, i) => { music[i] += value; });
+  // The music and the sound effects beyond the taps' come after the first frame (web/page/pre.js).
+  for (const [folder, suffix, what] of [["music", ".ogg", "music"], ["sounds", ".wav", "sound effects"]]) {
+    const dir = path.join(pageDir, version, folder);
+    const sum = [0, 0, 0];
+    for (const name of existsSync(dir) ? readdirSync(dir).filter((n) => n.endsWith(suffix)) : []) {
+      served(path.join(dir, name)).forEach((value, i) => { sum[i] += value; });
+    }
+    rows.push([`${what}, fetched after the first frame`, ...sum.map(kb)]);
   }
-  rows.push(["music, fetched after the first frame", ...music.map(kb)]);
   return { rows, gz: total[1], br: total[2] };
 }
 
