@@ -19,10 +19,11 @@ namespace lumora {
 // The music is not in the page's first download: the page fetches the
 // tracks after the first frame (or when the first one is asked for) and
 // writes them into the file system, and with them the sound effects that
-// are not the taps' (an effect played before its file is there is silent). A track asked for is "playing" from
-// then on, silently until its file is there; it starts at the beginning of
-// a later frame (StartWaiting), never in the frame that asked for it, so
-// opening the stream does not add to a new screen's first frame.
+// are not the taps' (an effect played before its file is there is silent).
+// A track asked for is "playing" from then on, silently until its file is
+// there; it starts at the beginning of a later frame (StartWaiting), never
+// in the frame that asked for it, so opening the stream does not add to a
+// new screen's first frame.
 class WebAudio : public AudioOutput {
 public:
     WebAudio(std::filesystem::path generatedFolder, Log& log);
