@@ -92,6 +92,7 @@
   Module.lumoraFetchLater = function (generated, tracks) {
     if (music.asked) return;
     music.asked = sounds.asked = true;
+    Module.lumoraKeepFiles();
     tracks.forEach(function (name) { fetchLater(generated, "music/" + name + ".ogg", music, "MUSIC"); });
     (Module.lumoraLater || []).forEach(function (file) { fetchLater(generated, file, sounds, "AUDIO"); });
   };

@@ -237,6 +237,11 @@ async function slowPhone({ step, newProfile, port }) {
         let wire = 0;
         // The music and the later sound effects come after the first frame.
         for (const [id, bytes] of sizes) if (!/\/(music|sounds)\//.test(urls.get(id) || "")) wire += bytes;
+        // Every byte of the first download came over this page's (throttled) link, none from a cache.
+        for (const name of ["index.wasm", "index.data", "index.js"]) {
+          const bytes = [...urls].filter(([, url]) => url.endsWith(`/${name}`)).map(([id]) => sizes.get(id) || 0);
+          assert.ok(bytes.length === 1 && bytes[0] > 10000, `${name} came over the link: ${bytes}`);
+        }
         console.log(`     the first download on the wire: ${(wire / 1e6).toFixed(3)} MB (goal ≤ ${FIRST_DOWNLOAD_GOAL / 1e6} MB)`);
         console.log(`     Slow 4G, 4× CPU: the consent panel tappable after ${seconds.toFixed(1)} s ` +
           `(goal ≤ ${SLOW_START_GOAL_S} s, moonshot ≤ ${SLOW_START_MOONSHOT_S} s)`);
