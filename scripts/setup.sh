@@ -30,6 +30,8 @@ packages=(
   # scripts/web.sh: the browser build (emscripten, the SDL stack from Debian's
   # sources, the fonts cut down), its music encoder and the browser it is tested in
   emscripten fonttools vorbis-tools chromium
+  # the page's files precompressed (Brotli beside gzip) and wasm-opt
+  brotli binaryen
 )
 # The browser test's puppeteer-core comes from npm: Debian's, unless a node
 # that brings its own is installed.
