@@ -37,6 +37,42 @@ void ClearOpaqueBlack(SDL_Renderer* renderer, const SDL_Rect& within) {
     SDL_RenderFillRect(renderer, &within);
 }
 
+// Pixels of `rect`, row after row, in a buffer `stride` pixels wide.
+struct PixelView {
+    Uint32* pixels;
+    SDL_Rect rect;
+    int stride;
+    Uint32& at(int x, int y) const {
+        return pixels[static_cast<std::ptrdiff_t>(y - rect.y) * stride + (x - rect.x)];
+    }
+};
+
+// One pass of the blur on the CPU, as SDL's additive copies make it: each
+// pixel of `within` the saturated sum of the taps' pixels of `from`, each
+// scaled by strength / 255 and cut to whole levels. A tap that falls off
+// the small target (of `size`) adds nothing.
+void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& within, const SDL_Point (&taps)[5],
+              std::uint32_t strength, SDL_Point size) {
+    for (int y = within.y; y < within.y + within.h; ++y) {
+        for (int x = within.x; x < within.x + within.w; ++x) {
+            std::uint32_t red = 0;
+            std::uint32_t green = 0;
+            std::uint32_t blue = 0;
+            for (const SDL_Point& tap : taps) {
+                const int sx = x - tap.x;
+                const int sy = y - tap.y;
+                if (sx < 0 || sy < 0 || sx >= size.x || sy >= size.y) continue;
+                const Uint32 p = from.at(sx, sy);
+                red += ((p >> 16) & 0xFFu) * strength / 255;
+                green += ((p >> 8) & 0xFFu) * strength / 255;
+                blue += (p & 0xFFu) * strength / 255;
+            }
+            into.at(x, y) = 0xFF000000u | (std::min(red, 255u) << 16) | (std::min(green, 255u) << 8) |
+                            std::min(blue, 255u);
+        }
+    }
+}
+
 void Modulate(SDL_Texture* texture, SDL_BlendMode blend, Uint8 strength) {
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, strength, strength, strength);
@@ -53,30 +89,37 @@ SdlHandle<SDL_Texture> SdlGlow::Target(int width, int height) const {
 }
 
 bool SdlGlow::Prepare(int width, int height) {
-    if (width == width_ && height == height_ && bright_ && blurred_) return true;
+    // The software renderer blurs in memory: it needs no second target.
+    const auto ready = [&] { return bright_ && (software_ || blurred_); };
+    if (width == width_ && height == height_ && ready()) return true;
     width_ = width;
     height_ = height;
     bright_ = Target(width, height);
-    blurred_ = Target(width, height);
-    return bright_ && blurred_;
+    if (!software_) blurred_ = Target(width, height);
+    return ready();
 }
 
 void SdlGlow::Release() {
     bright_.reset();
     blurred_.reset();
     bloomPixels_ = {};
+    brightPixels_ = {};
+    nearPixels_ = {};
     light_.reset();
     lightSize_ = {0, 0};
     width_ = 0;
     height_ = 0;
 }
 
+Uint8 SdlGlow::PassStrength(const SDL_Point (&taps)[5]) {
+    const float share = kPassGain / static_cast<float>(std::size(taps));
+    return static_cast<Uint8>(std::min(255.0f, std::round(255 * share)));
+}
+
 void SdlGlow::Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)[5], const SDL_Rect& within) {
     SDL_SetRenderTarget(renderer_, into);
     ClearOpaqueBlack(renderer_, within);
-    const float share = kPassGain / static_cast<float>(std::size(taps));
-    const auto strength = static_cast<Uint8>(std::min(255.0f, std::round(255 * share)));
-    Modulate(from, SDL_BLENDMODE_ADD, strength);
+    Modulate(from, SDL_BLENDMODE_ADD, PassStrength(taps));
     for (const SDL_Point& tap : taps) {
         const SDL_Rect at{tap.x, tap.y, width_, height_};
         SDL_RenderCopy(renderer_, from, nullptr, &at);
@@ -106,9 +149,6 @@ bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<S
             const SDL_Rect region = Sampled(part);
             if (region.w <= 0 || region.h <= 0) continue;
             MakeWithin(region, drawBright);
-            SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_ARGB8888,
-                                 bloomPixels_.data() + static_cast<std::ptrdiff_t>(region.y) * width_ + region.x,
-                                 width_ * 4);
         }
     }
     SDL_SetRenderTarget(renderer_, output);
@@ -125,9 +165,25 @@ void SdlGlow::MakeWithin(const SDL_Rect& region, const std::function<void(const 
     SdlPainter painter(renderer_, letterbox_.scale() / kDownscale, {0, 0}, letterbox_.scale());
     painter.Within(bright);
     drawBright(painter);
+    if (software_) return BlurOnCpu(bright, blurred, region);
     Blur(bright_.get(), blurred_.get(), kNear, blurred);
     Blur(blurred_.get(), bright_.get(), kFar, region);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlGlow::BlurOnCpu(const SDL_Rect& bright, const SDL_Rect& blurred, const SDL_Rect& region) {
+    // The pixels are in memory already: their sums cost less here than
+    // SDL's additive copies of them.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    brightPixels_.resize(static_cast<std::size_t>(bright.w) * static_cast<std::size_t>(bright.h));
+    nearPixels_.resize(static_cast<std::size_t>(blurred.w) * static_cast<std::size_t>(blurred.h));
+    SDL_RenderReadPixels(renderer_, &bright, SDL_PIXELFORMAT_ARGB8888, brightPixels_.data(), bright.w * 4);
+    const SDL_Point size{width_, height_};
+    const PixelView from{brightPixels_.data(), bright, bright.w};
+    const PixelView near{nearPixels_.data(), blurred, blurred.w};
+    const PixelView bloom{bloomPixels_.data(), {0, 0, width_, height_}, width_};
+    BlurPass(from, near, blurred, kNear, PassStrength(kNear), size);
+    BlurPass(near, bloom, region, kFar, PassStrength(kFar), size);
 }
 
 float SdlGlow::SmallX(int x) const {

@@ -58,12 +58,17 @@ private:
     void Release();
     SdlHandle<SDL_Texture> Target(int width, int height) const;
     void Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)[5], const SDL_Rect& within);
+    // Software: the bright pixels read back and blurred in memory, into the bloom's `region`.
+    void BlurOnCpu(const SDL_Rect& bright, const SDL_Rect& blurred, const SDL_Rect& region);
+    static Uint8 PassStrength(const SDL_Point (&taps)[5]);
 
     SDL_Renderer* renderer_;
     bool software_;
     Letterbox letterbox_;
     Uint8 strength_ = 0;
-    std::vector<Uint32> bloomPixels_;  // software: the bloom, read back where it was made
+    std::vector<Uint32> bloomPixels_;  // software: the bloom, made where the parts read it
+    std::vector<Uint32> brightPixels_;  // software: the bright pixels it is made from, then
+    std::vector<Uint32> nearPixels_;    // their first blur
     // An output pixel's place between two small pixels, and the far one's weight in 256ths.
     struct Tap {
         int near = 0;
