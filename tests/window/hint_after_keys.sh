@@ -48,6 +48,7 @@ done
 # apart. Hints are due at 7, 15.5, 24.1 and 32.6 s; keys come before, in
 # and after them: the cursor (arrows) and the focus (Tab, Shift+Tab, which
 # in play goes to the pause button, and an arrow back to the cursor).
-"$watcher" "$window" 36 59 232 57 \
+# Under the sanitizers Xlib's own allocations, kept to the end, are no fault of ours.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$watcher" "$window" 36 59 232 57 \
   2:Right 4:Down 7.3:Left 10:Up 12:Tab 13:shift+Tab 15.8:Right 16.5:Tab 20:Down \
   24.3:Left 25:Tab 28:shift+Tab 29:Up 32.8:Right 33.5:Down
