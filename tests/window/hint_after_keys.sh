@@ -17,8 +17,15 @@ fi
 work="$(mktemp -d)"
 game_pid=""
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+  # The watcher's verdict stands, whatever the game says on its way out
+  # (under the sanitizers, of the system's libraries' leaks).
+  local status=$?
+  if [ -n "$game_pid" ]; then
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
+  exit "$status"
 }
 trap cleanup EXIT
 
