@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Letterbox.h"
-#include "platform/sdl/SdlGlow.h"
-#include "platform/sdl/SdlHandle.h"
-#include "platform/sdl/SdlPainter.h"
+#include "engine/Letterbox.h"
+#include "backends/sdl/SdlGlow.h"
+#include "backends/sdl/SdlHandle.h"
+#include "backends/sdl/SdlPainter.h"
 
 namespace lumora {
 namespace {

@@ -4,17 +4,17 @@
 #include "app/driver/Json.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/HitTest.h"
-#include "platform/KeyNavigator.h"
-#include "platform/PrefStore.h"
-#include "platform/media/AudioSource.h"
-#include "platform/media/GlowVolume.h"
-#include "platform/text/QuotedText.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Slider.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/ScreenLayout.h"
+#include "engine/KeyNavigator.h"
+#include "engine/PrefStore.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/GlowVolume.h"
+#include "engine/text/QuotedText.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
 #include "startup/LanguageController_PreloadScene.h"
 #include "startup/PreloadScene_FirstStart_PrivacyPolicy.h"
 #include "ui/screens/Canvas.h"
@@ -109,13 +109,13 @@ bool AnyTileBusy() {
 // The tile whose touch area holds the screen point.
 Ref<Tile> TileAt(Engine& engine, Vec2 point) {
     if (!engine.currentScene()) return {};
-    const HitTest hitTest(*engine.currentScene(), engine.screen());
+    const ScreenLayout layout(*engine.currentScene(), engine.screen());
     const Grid<Ref<Tile>>& grid = Global.tileArray;
     for (int y = 0; y < grid.sizeY(); ++y) {
         for (int x = 0; x < grid.sizeX(); ++x) {
             const Tile* t = grid(x, y).get();
             if (!t || !t->imageTileButton) continue;
-            const auto placed = hitTest.PlacementOf(t->imageTileButton->gameObject());
+            const auto placed = layout.PlacementOf(t->imageTileButton->gameObject());
             if (placed && placed->rect.Contains(point)) return grid(x, y);
         }
     }

@@ -1,7 +1,7 @@
 // The per-frame dispatch and the touch handler: the play state machine over Global.
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace lumora {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Types.h"
-#include "platform/media/GlowVolume.h"
-#include "platform/widgets/Scrollbar.h"
-#include "platform/widgets/Slider.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Types.h"
+#include "engine/media/GlowVolume.h"
+#include "engine/widgets/Scrollbar.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace lumora {
 
@@ -104,7 +104,7 @@ public:
     // Links filled at creation.
     Ref<Canvas_MainMenu_Continue> canvas_mainMenu_button_continue;
     Ref<Canvas_Panel_NewGame> canvas_Panel_NewGame;
-    Ref<::lumora::Canvas_Panel_EndMoves> Canvas_Panel_EndMoves;
+    Ref<Canvas_Panel_EndMoves> canvas_Panel_EndMoves;
     Ref<Canvas_BestRecords> canvas_BestRecords;
     Ref<Canvas_Options> canvas_Options;
     Ref<Canvas_About> canvas_About;

@@ -1,8 +1,8 @@
 #include "ui/screens/EscapeController.h"
 
 #include "game/state/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
+#include "engine/Engine.h"
+#include "engine/PrefStore.h"
 #include "ui/about/Canvas_About.h"
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_BestRecords.h"
@@ -28,9 +28,9 @@ void EscapeController::Back() {
         c.canvas_BestRecords->Button_Back();
     } else if (shown(c.GO_panelEndMoves)) {
         if (engine().prefs().GetInt(keys::currentLives) >= 1) {
-            c.Canvas_Panel_EndMoves->Button_Reshuffle();
+            c.canvas_Panel_EndMoves->Button_Reshuffle();
         } else {
-            c.Canvas_Panel_EndMoves->Button_BackToMainMenu();
+            c.canvas_Panel_EndMoves->Button_BackToMainMenu();
         }
     } else if (shown(c.GO_panelNewGame)) {
         c.canvas_Panel_NewGame->Button_Back();
