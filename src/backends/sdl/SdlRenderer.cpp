@@ -142,7 +142,7 @@ void SdlRenderer::Draw(Scene& scene) {
     }
     if (!sameOutput || !partial_ || captureFile_ || drawn * 100 > Area(whole) * kMostPartShare) parts = {whole};
 
-    const bool bloom = glow_.Make(letterbox_, glow, [&](const SdlPainter& small) {
+    const bool bloom = glow_.Make(letterbox_, glow, parts, [&](const SdlPainter& small) {
         drawer.DrawGlowSource(small);
     });
     pixelsDrawnLast_ = 0;
