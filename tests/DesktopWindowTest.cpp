@@ -20,7 +20,7 @@
 
 #include "GameBinary.h"
 #include "TestWorld.h"
-#include "platform/PrefStore.h"
+#include "engine/PrefStore.h"
 
 namespace lumora {
 namespace {

@@ -7,10 +7,11 @@
 
 #include "app/options/GameTimes.h"
 #include "app/options/HelpText.h"
-#include "platform/WindowBounds.h"
-#include "platform/text/ParseNumber.h"
-#include "platform/text/QuotedText.h"
-#include "platform/text/SystemLocale.h"
+#include "engine/AtomicFile.h"
+#include "engine/WindowBounds.h"
+#include "engine/text/ParseNumber.h"
+#include "engine/text/QuotedText.h"
+#include "engine/text/SystemLocale.h"
 
 namespace lumora {
 
@@ -337,8 +338,7 @@ std::filesystem::path UserPrefsFile() {
         folder = std::filesystem::temp_directory_path();
     }
     folder /= "Lumora/Quorbit";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    AtomicFile::CreatePrivateFolders(folder);
     return folder / "prefs.store";
 }
 

@@ -1,7 +1,7 @@
 #include "app/window/HelpKey.h"
 
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "ui/screens/Canvas_HowToPlay.h"
 
 namespace lumora {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/TimedRoutine.h"
-#include "platform/Types.h"
-#include "platform/media/ParticleEffect.h"
-#include "platform/media/Sprite.h"
-#include "platform/media/SpriteRenderer.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/TimedRoutine.h"
+#include "engine/Types.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/media/Sprite.h"
+#include "engine/media/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace lumora {
 
@@ -50,6 +50,10 @@ public:
     void OnFirstEnable() override;
     // The per-frame dispatch: the animation steps in their fixed order.
     void OnFrame() override;
+    // Now, while one of its animations runs: some of their frames change
+    // nothing on screen (a pulse's turn, its last frame), and a loop that
+    // rested through them would wake the animation with a step of seconds.
+    double NextDueTime() const override;
 
     // Bound to the touch area: selects, moves the selection or starts a swap.
     void ButtonEnter_TouchTile();
