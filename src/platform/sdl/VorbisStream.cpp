@@ -1,10 +1,14 @@
 #include "platform/sdl/VorbisStream.h"
 
 #define STB_VORBIS_HEADER_ONLY
+#define STB_VORBIS_NO_STDIO
+#define STB_VORBIS_NO_PUSHDATA_API
 #include <stb/stb_vorbis.h>
 
 #include <algorithm>
 #include <utility>
+
+#include "platform/sdl/VorbisHeaderCheck.h"
 
 namespace lumora {
 
@@ -15,26 +19,58 @@ constexpr std::size_t kAheadSamples = 32768;
 
 }  // namespace
 
-VorbisStream::VorbisStream(stb_vorbis* vorbis, int fileRate, bool doubled)
-    : vorbis_(vorbis), rate_(doubled ? 2 * fileRate : fileRate), ahead_(kAheadSamples) {
+VorbisStream::VorbisStream(MappedFile file, std::unique_ptr<char[]> arena, stb_vorbis* vorbis, int deviceRate)
+    : file_(std::move(file)), arena_(std::move(arena)), vorbis_(vorbis), ahead_(kAheadSamples) {
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis_);
+    channels_ = info.channels;
+    const auto fileRate = static_cast<int>(info.sample_rate);
+    const bool doubled = 2 * static_cast<long long>(fileRate) == deviceRate;
+    rate_ = doubled ? deviceRate : fileRate;
+    const std::size_t block = doubled ? kAheadSamples / 2 : kAheadSamples;
+    if (channels_ > 1) interleaved_.resize(block * static_cast<std::size_t>(channels_));
     if (!doubled) return;
-    doubler_.emplace(kAheadSamples / 2);
-    decoded_.resize(kAheadSamples / 2);
+    doubler_.emplace(block);
+    decoded_.resize(block);
 }
 
-std::unique_ptr<VorbisStream> VorbisStream::Open(const std::filesystem::path& file, int deviceRate) {
-    int error = 0;
-    stb_vorbis* vorbis = stb_vorbis_open_filename(file.string().c_str(), &error, nullptr);
-    if (!vorbis) return nullptr;
-    const auto rate = static_cast<int>(stb_vorbis_get_info(vorbis).sample_rate);
-    return std::unique_ptr<VorbisStream>(new VorbisStream(vorbis, rate, 2 * rate == deviceRate));
+std::unique_ptr<VorbisStream> VorbisStream::Open(const std::filesystem::path& file, int deviceRate, std::string& error) {
+    std::optional<MappedFile> mapped = MappedFile::Open(file, kMaxFileBytes, error);
+    if (!mapped) return nullptr;
+    const std::string_view bytes = mapped->bytes();
+    error = VorbisHeaderCheck::Problem(bytes);
+    if (!error.empty()) return nullptr;
+    // Not cleared: the decoder only reads what it has written.
+    std::unique_ptr<char[]> arena(new char[kArenaBytes]);
+    const stb_vorbis_alloc alloc{arena.get(), static_cast<int>(kArenaBytes)};
+    int code = 0;
+    stb_vorbis* vorbis = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &code, &alloc);
+    if (!vorbis) {
+        error = code == VORBIS_outofmem ? "its headers ask for more memory than a track needs"
+                                        : "not a readable Ogg Vorbis file";
+        return nullptr;
+    }
+    return std::unique_ptr<VorbisStream>(new VorbisStream(std::move(*mapped), std::move(arena), vorbis, deviceRate));
 }
 
 VorbisStream::~VorbisStream() { stb_vorbis_close(vorbis_); }
 
 std::size_t VorbisStream::Decode(std::span<std::int16_t> out) {
-    const int got = stb_vorbis_get_samples_short_interleaved(vorbis_, 1, out.data(), static_cast<int>(out.size()));
-    return static_cast<std::size_t>(std::max(got, 0));
+    if (channels_ == 1) {
+        const int got = stb_vorbis_get_samples_short_interleaved(vorbis_, 1, out.data(), static_cast<int>(out.size()));
+        return static_cast<std::size_t>(std::max(got, 0));
+    }
+    const auto channels = static_cast<std::size_t>(channels_);
+    const std::size_t frames = std::min(out.size(), interleaved_.size() / channels);
+    const int got = std::max(stb_vorbis_get_samples_short_interleaved(vorbis_, channels_, interleaved_.data(),
+                                                                      static_cast<int>(frames * channels)),
+                             0);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(got); ++i) {
+        int sum = 0;
+        for (std::size_t c = 0; c < channels; ++c) sum += interleaved_[i * channels + c];
+        out[i] = static_cast<std::int16_t>(sum / channels_);
+    }
+    return static_cast<std::size_t>(got);
 }
 
 void VorbisStream::DecodeAhead() {
