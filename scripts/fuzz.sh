@@ -2,7 +2,7 @@
 # Builds the fuzzers of the data-file readers with clang (the fuzz preset, in
 # build-fuzz/ or $LUMORA_FUZZ_BUILD_DIR) and runs each for
 # SECONDS (default 60): scripts/fuzz.sh [SECONDS] [TARGET...], TARGET one of
-# prefstore, config, language (default all). The seeds in fuzz/corpus stay
+# prefstore, config, language, music, musiclength (default all). The seeds in fuzz/corpus stay
 # as they are; what the fuzzer learns collects in $build/corpus/TARGET and an
 # input that fails is written to $build/crashes/TARGET/. Exits non-zero if
 # any target failed.
@@ -12,10 +12,10 @@ build="${LUMORA_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then targets=(prefstore config language); fi
+if [ ${#targets[@]} -eq 0 ]; then targets=(prefstore config language music musiclength); fi
 
 # The longest input of each reader: a few times its largest real file.
-declare -A max_len=([prefstore]=4096 [config]=8192 [language]=8192)
+declare -A max_len=([prefstore]=4096 [config]=8192 [language]=8192 [music]=16384 [musiclength]=16384)
 
 bash "$root/scripts/setup.sh"
 cmake -S "$root" --preset fuzz -B "$build" >/dev/null
@@ -26,7 +26,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 failed=()
 for target in "${targets[@]}"; do
   if [ -z "${max_len[$target]:-}" ]; then
-    echo "fuzz: unknown target $target (prefstore, config or language)" >&2
+    echo "fuzz: unknown target $target (prefstore, config, language, music or musiclength)" >&2
     exit 2
   fi
   mkdir -p "$build/corpus/$target" "$build/crashes/$target"

@@ -1,5 +1,5 @@
-// The music's decoder and its length reader on small real files of one, two
-// and six channels and on headers made to mislead them. The sanitizer run
+// The music's decoder and its length reader on small real files of one, two,
+// three and six channels and on headers made to mislead them. The sanitizer run
 // checks that no read or write goes astray.
 #include <gtest/gtest.h>
 
@@ -49,8 +49,11 @@ struct Track {
     double seconds;
 };
 
-TEST(VorbisStream, EveryChannelCountPlaysMixedToOne) {
-    for (const Track& t : {Track{"mono.ogg", 44100, 0.5}, Track{"stereo.ogg", 44100, 0.5}, Track{"six.ogg", 44100, 0.25}}) {
+TEST(VorbisStream, EveryChannelCountPlaysMixedToOneOrIsRefused) {
+    std::string refusal;
+    EXPECT_EQ(VorbisStream::Open(kSamples / "six.ogg", 44100, refusal), nullptr) << "5.1 decodes into noise";
+    EXPECT_EQ(refusal, "it has 6 channels, and only up to 5 play right");
+    for (const Track& t : {Track{"mono.ogg", 44100, 0.5}, Track{"stereo.ogg", 44100, 0.5}, Track{"three.ogg", 44100, 0.25}}) {
         SCOPED_TRACE(t.file);
         std::string error;
         auto stream = VorbisStream::Open(kSamples / t.file, 44100, error);
@@ -60,7 +63,7 @@ TEST(VorbisStream, EveryChannelCountPlaysMixedToOne) {
         EXPECT_NEAR(static_cast<double>(heard.samples) / t.rate, t.seconds, 1024.0 / t.rate) << "its length, to a pass";
         // The channels are averaged: equal ones sound as one does.
         EXPECT_GT(heard.peak, 8000);
-        EXPECT_LT(heard.peak, 16000) << "summed, they would be twice as loud at least";
+        EXPECT_LT(heard.peak, 12500) << "summed, they would be twice as loud at least";
     }
 }
 
@@ -114,10 +117,28 @@ TEST(VorbisStream, MisleadingHeadersAreRefusedAtOpen) {
         EXPECT_EQ(VorbisStream::Open(file, 44100, error), nullptr);
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
-    for (const char* real : {"mono.ogg", "stereo.ogg", "six.ogg"})
+    for (const char* real : {"mono.ogg", "stereo.ogg", "three.ogg", "six.ogg"})
         EXPECT_EQ(VorbisHeaderCheck::Problem(ReadFile(kSamples / real)), "") << real;
     EXPECT_EQ(VorbisHeaderCheck::Problem(ReadFile(std::filesystem::path(LUMORA_GENERATED_DIR) / "music" / "track_0.ogg")),
               "");
+}
+
+// The seeds of the music's fuzzer, with the inputs it found faults on (a
+// codebook whose lookup overflowed stb_vorbis's arithmetic; samples too
+// wild for its conversion to 16 bits): each opens or is refused, and plays
+// to its end without fault.
+TEST(VorbisStream, TheFuzzersSeedsPlayOrAreRefused) {
+    int opened = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::string error;
+        auto stream = VorbisStream::Open(entry.path(), 44100, error);
+        EXPECT_EQ(stream == nullptr, !error.empty()) << error;
+        if (!stream) continue;
+        ++opened;
+        PlayToTheEnd(std::move(stream));
+    }
+    EXPECT_GE(opened, 3) << "mono, stereo, three";
 }
 
 TEST(OggLength, ReadsTheLastPagesSampleCountAtTheFilesRate) {

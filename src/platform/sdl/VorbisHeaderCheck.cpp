@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kPageHeader = 27;
 constexpr std::uint64_t kLargestCodebook = std::uint64_t{1} << 24;
+constexpr std::uint64_t kLargestInt = 0x7fffffff;
 
 // The headers' packets as stb_vorbis reads them at open: pages one after
 // another from the file's start, a packet ending at its first segment
@@ -87,17 +88,20 @@ int BitsFor(std::uint32_t value) {
     return bits;
 }
 
+// Whether base^exponent <= limit.
+bool Within(std::uint64_t base, std::uint64_t exponent, std::uint64_t limit) {
+    std::uint64_t power = 1;
+    for (std::uint64_t i = 0; i < exponent; ++i) {
+        power *= base;
+        if (power > limit) return false;
+    }
+    return true;
+}
+
 // The largest r with r^dimensions <= entries: the values a lookup of the
 // first type holds.
 std::uint64_t LookupValues(std::uint64_t entries, std::uint64_t dimensions) {
-    auto fits = [&](std::uint64_t r) {
-        std::uint64_t power = 1;
-        for (std::uint64_t d = 0; d < dimensions; ++d) {
-            power *= r;
-            if (power > entries) return false;
-        }
-        return true;
-    };
+    auto fits = [&](std::uint64_t r) { return Within(r, dimensions, entries); };
     // From the floating-point root, which is off by at most one.
     auto r = static_cast<std::uint64_t>(std::pow(static_cast<double>(entries), 1.0 / static_cast<double>(dimensions)));
     while (r > 0 && !fits(r)) --r;
@@ -170,6 +174,10 @@ std::string CheckCodebook(Bits& bits) {
     if (!valueBits || !bits.Skip(1)) return "its setup header is cut short";
     const std::uint64_t values =
         *lookup == 1 ? LookupValues(*entries, *dimensions) : std::uint64_t{*entries} * *dimensions;
+    // stb_vorbis works the first type's count out in floating point, from a
+    // guess up to one above it, and turns (guess + 1)^dimensions into an
+    // int, which must hold it.
+    if (*lookup == 1 && !Within(values + 2, *dimensions, kLargestInt)) return "a codebook of its setup header is too large";
     if (!bits.Skip(values * (*valueBits + 1))) return "its setup header is cut short";
     return {};
 }

@@ -6,6 +6,8 @@
 #include <stb/stb_vorbis.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "platform/sdl/VorbisHeaderCheck.h"
@@ -14,8 +16,17 @@ namespace lumora {
 
 namespace {
 
+constexpr int kMostChannels = 5;
+
 // About three quarters of a second at 44.1 kHz.
 constexpr std::size_t kAheadSamples = 32768;
+
+// Rounded to the nearest; a NaN is silence.
+std::int16_t ToSample(float value) {
+    if (std::isnan(value)) return 0;
+    value = std::clamp(value, -32768.0f, 32767.0f);
+    return static_cast<std::int16_t>(value + (value < 0 ? -0.5f : 0.5f));
+}
 
 }  // namespace
 
@@ -27,7 +38,7 @@ VorbisStream::VorbisStream(MappedFile file, std::unique_ptr<char[]> arena, stb_v
     const bool doubled = 2 * static_cast<long long>(fileRate) == deviceRate;
     rate_ = doubled ? deviceRate : fileRate;
     const std::size_t block = doubled ? kAheadSamples / 2 : kAheadSamples;
-    if (channels_ > 1) interleaved_.resize(block * static_cast<std::size_t>(channels_));
+    interleaved_.resize(kPartFrames * static_cast<std::size_t>(channels_));
     if (!doubled) return;
     doubler_.emplace(block);
     decoded_.resize(block);
@@ -50,27 +61,38 @@ std::unique_ptr<VorbisStream> VorbisStream::Open(const std::filesystem::path& fi
                                         : "not a readable Ogg Vorbis file";
         return nullptr;
     }
+    // stb_vorbis decodes the layout encoders give six channels (5.1, its
+    // low-frequency channel apart) into noise; five and fewer it plays.
+    if (const int channels = stb_vorbis_get_info(vorbis).channels; channels > kMostChannels) {
+        stb_vorbis_close(vorbis);
+        error = "it has " + std::to_string(channels) + " channels, and only up to " + std::to_string(kMostChannels) +
+                " play right";
+        return nullptr;
+    }
     return std::unique_ptr<VorbisStream>(new VorbisStream(std::move(*mapped), std::move(arena), vorbis, deviceRate));
 }
 
 VorbisStream::~VorbisStream() { stb_vorbis_close(vorbis_); }
 
+// stb_vorbis's own conversion to 16 bits overflows an int on the wild
+// values of a damaged file; this one clamps first.
 std::size_t VorbisStream::Decode(std::span<std::int16_t> out) {
-    if (channels_ == 1) {
-        const int got = stb_vorbis_get_samples_short_interleaved(vorbis_, 1, out.data(), static_cast<int>(out.size()));
-        return static_cast<std::size_t>(std::max(got, 0));
-    }
     const auto channels = static_cast<std::size_t>(channels_);
-    const std::size_t frames = std::min(out.size(), interleaved_.size() / channels);
-    const int got = std::max(stb_vorbis_get_samples_short_interleaved(vorbis_, channels_, interleaved_.data(),
-                                                                      static_cast<int>(frames * channels)),
-                             0);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(got); ++i) {
-        int sum = 0;
-        for (std::size_t c = 0; c < channels; ++c) sum += interleaved_[i * channels + c];
-        out[i] = static_cast<std::int16_t>(sum / channels_);
+    const float scale = 32768.0f / static_cast<float>(channels_);
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const std::size_t frames = std::min(out.size() - done, kPartFrames);
+        const int got = stb_vorbis_get_samples_float_interleaved(vorbis_, channels_, interleaved_.data(),
+                                                                 static_cast<int>(frames * channels));
+        if (got <= 0) break;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(got); ++i) {
+            float sum = 0;
+            for (std::size_t c = 0; c < channels; ++c) sum += interleaved_[i * channels + c];
+            out[done + i] = ToSample(sum * scale);
+        }
+        done += static_cast<std::size_t>(got);
     }
-    return static_cast<std::size_t>(got);
+    return done;
 }
 
 void VorbisStream::DecodeAhead() {

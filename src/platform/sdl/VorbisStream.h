@@ -23,7 +23,8 @@ namespace lumora {
 // costs about half of what decoding each device buffer apart does. A file
 // at half the rate asked for is decoded at its own rate and doubled
 // (RateDoubler): the music is kept at 22.05 kHz for a 44.1 kHz
-// device. A file of several channels is mixed down to one.
+// device. A file of up to five channels is mixed down to one; one of more
+// is refused at open.
 //
 // The file is mapped (MappedFile: a regular file of bounded size, opened
 // without waiting), its headers are checked (VorbisHeaderCheck), and the
@@ -34,7 +35,7 @@ public:
     // Larger than any track: an hour of mono music at the encoder's
     // lowest quality, ten minutes of stereo at its highest.
     static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
-    // Four times what a 44.1 kHz 6-channel file needs.
+    // Four times what a 44.1 kHz six-channel file needs.
     static constexpr std::size_t kArenaBytes = std::size_t{2} << 20;
 
     // Null with `error` saying why when the file cannot be streamed.
@@ -63,7 +64,8 @@ private:
     std::optional<RateDoubler> doubler_;  // for a file at half the rate
     bool flushed_ = false;
     std::vector<std::int16_t> decoded_;  // a block at the file's rate, to be doubled
-    std::vector<std::int16_t> interleaved_;  // a block of every channel, to be mixed down
+    static constexpr std::size_t kPartFrames = 4096;
+    std::vector<float> interleaved_;  // a part of a block, every channel, to be mixed down
     std::vector<std::int16_t> ahead_;
     std::size_t aheadFrom_ = 0;
     std::size_t aheadTo_ = 0;
