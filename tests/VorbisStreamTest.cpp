@@ -20,8 +20,10 @@ namespace {
 using testing::ReadFile;
 using testing::TempDir;
 
-// A 440 Hz tone at 10000, the same on every channel, made by oggenc at its
-// lowest quality.
+// A 440 Hz tone at 10000 made by oggenc at its lowest quality: mono.ogg
+// (0.5 s, 22.05 kHz), stereo.ogg (1.5 s, 22.05 kHz, longer than a decoded
+// block, the tone on the left, silence on the right), three.ogg and six.ogg
+// (0.25 s, 44.1 kHz, the tone on every channel).
 const std::filesystem::path kSamples = LUMORA_MUSIC_SAMPLES_DIR;
 
 struct Heard {
@@ -47,13 +49,15 @@ struct Track {
     const char* file;
     int rate;  // what the stream gives a 44.1 kHz device
     double seconds;
+    int peak;  // the channels' average
 };
 
 TEST(VorbisStream, EveryChannelCountPlaysMixedToOneOrIsRefused) {
     std::string refusal;
     EXPECT_EQ(VorbisStream::Open(kSamples / "six.ogg", 44100, refusal), nullptr) << "5.1 decodes into noise";
     EXPECT_EQ(refusal, "it has 6 channels, and only up to 5 play right");
-    for (const Track& t : {Track{"mono.ogg", 44100, 0.5}, Track{"stereo.ogg", 44100, 0.5}, Track{"three.ogg", 44100, 0.25}}) {
+    for (const Track& t : {Track{"mono.ogg", 44100, 0.5, 10000}, Track{"stereo.ogg", 44100, 1.5, 5000},
+                           Track{"three.ogg", 44100, 0.25, 10000}}) {
         SCOPED_TRACE(t.file);
         std::string error;
         auto stream = VorbisStream::Open(kSamples / t.file, 44100, error);
@@ -61,9 +65,8 @@ TEST(VorbisStream, EveryChannelCountPlaysMixedToOneOrIsRefused) {
         EXPECT_EQ(stream->rate(), t.rate);
         const Heard heard = PlayToTheEnd(std::move(stream));
         EXPECT_NEAR(static_cast<double>(heard.samples) / t.rate, t.seconds, 1024.0 / t.rate) << "its length, to a pass";
-        // The channels are averaged: equal ones sound as one does.
-        EXPECT_GT(heard.peak, 8000);
-        EXPECT_LT(heard.peak, 12500) << "summed, they would be twice as loud at least";
+        // The lossy encoding takes or adds a little.
+        EXPECT_NEAR(heard.peak, t.peak, t.peak / 5) << "the channels are averaged";
     }
 }
 
