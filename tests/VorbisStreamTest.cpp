@@ -71,7 +71,8 @@ TEST(VorbisStream, EveryChannelCountPlaysMixedToOneOrIsRefused) {
 }
 
 std::string WithLittleEndian(std::string bytes, std::size_t at, std::uint64_t value, int count) {
-    for (int i = 0; i < count; ++i, value >>= 8) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value & 0xff);
+    for (int i = 0; i < count; ++i, value >>= 8)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value & 0xff);
     return bytes;
 }
 
@@ -92,16 +93,18 @@ TEST(VorbisStream, MisleadingHeadersAreRefusedAtOpen) {
         const char* reason;
     };
     const std::vector<Case> cases{
-        {"vendor length 0x7ffffff0", WithLittleEndian(stereo, vendorLength, 0x7ffffff0, 4), "its vendor text runs past"},
-        {"vendor length 0xffffffff", WithLittleEndian(stereo, vendorLength, 0xffffffff, 4), "its vendor text runs past"},
+        {"vendor length 0x7ffffff0", WithLittleEndian(stereo, vendorLength, 0x7ffffff0, 4),
+         "its vendor text runs past"},
+        {"vendor length 0xffffffff", WithLittleEndian(stereo, vendorLength, 0xffffffff, 4),
+         "its vendor text runs past"},
         {"comment count 0x10000000", WithLittleEndian(stereo, count, 0x10000000, 4), "it counts more comments"},
         {"comment count 0x80000000", WithLittleEndian(stereo, count, 0x80000000, 4), "it counts more comments"},
         {"first comment length 0xffffffff", WithLittleEndian(stereo, firstComment, 0xffffffff, 4),
          "a comment runs past"},
         {"first comment length 1000", WithLittleEndian(stereo, firstComment, 1000, 4), "a comment runs past"},
         // 65535 dimensions of 2^24 entries: its tables' sizes overflow an int.
-        {"codebook of 2^40 values", WithLittleEndian(WithLittleEndian(stereo, firstCodebook + 3, 0xffff, 2),
-                                                      firstCodebook + 5, 0xffffff, 3),
+        {"codebook of 2^40 values",
+         WithLittleEndian(WithLittleEndian(stereo, firstCodebook + 3, 0xffff, 2), firstCodebook + 5, 0xffffff, 3),
          "too large"},
         {"codebook damaged", WithLittleEndian(stereo, firstCodebook, 0, 3), "damaged"},
         {"cut in the comments", stereo.substr(0, firstComment), "its comment header is cut short"},
@@ -122,8 +125,9 @@ TEST(VorbisStream, MisleadingHeadersAreRefusedAtOpen) {
     }
     for (const char* real : {"mono.ogg", "stereo.ogg", "three.ogg", "six.ogg"})
         EXPECT_EQ(VorbisHeaderCheck::Problem(ReadFile(kSamples / real)), "") << real;
-    EXPECT_EQ(VorbisHeaderCheck::Problem(ReadFile(std::filesystem::path(LUMORA_GENERATED_DIR) / "music" / "track_0.ogg")),
-              "");
+    EXPECT_EQ(
+        VorbisHeaderCheck::Problem(ReadFile(std::filesystem::path(LUMORA_GENERATED_DIR) / "music" / "track_0.ogg")),
+        "");
 }
 
 // The seeds of the music's fuzzer, with the inputs it found faults on (a

@@ -141,7 +141,8 @@ SdlAudio::Clip& SdlAudio::Load(const std::string& name) {
             clip.length = OggLength::Seconds(mapped->bytes());
         clip.found = clip.length > 0;
         if (clip.found) clip.stream = file;
-        if (!clip.found) log_->Warning("AUDIO", file.string() + ": " + (error.empty() ? "not a readable Ogg Vorbis file" : error));
+        if (!clip.found && error.empty()) error = "not a readable Ogg Vorbis file";
+        if (!clip.found) log_->Warning("AUDIO", file.string() + ": " + error);
     } else {
         LoadEffect(file, clip);
         if (!clip.found) log_->Warning("AUDIO", file.string() + ": " + SDL_GetError());

@@ -47,7 +47,7 @@ private:
     std::size_t table_ = 0;  // the current page's segment lengths
     std::size_t segments_ = 0;
     std::size_t segment_ = 0;  // the next one to read
-    std::size_t data_ = 0;  // where the next segment's bytes start
+    std::size_t data_ = 0;     // where the next segment's bytes start
 };
 
 // Vorbis packs the setup header's fields from each byte's low bit up.
@@ -78,7 +78,8 @@ private:
 
 std::uint32_t Le32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     return value;
 }
 
@@ -177,7 +178,8 @@ std::string CheckCodebook(Bits& bits) {
     // stb_vorbis works the first type's count out in floating point, from a
     // guess up to one above it, and turns (guess + 1)^dimensions into an
     // int, which must hold it.
-    if (*lookup == 1 && !Within(values + 2, *dimensions, kLargestInt)) return "a codebook of its setup header is too large";
+    if (*lookup == 1 && !Within(values + 2, *dimensions, kLargestInt))
+        return "a codebook of its setup header is too large";
     if (!bits.Skip(values * (*valueBits + 1))) return "its setup header is cut short";
     return {};
 }

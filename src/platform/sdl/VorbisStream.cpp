@@ -44,7 +44,8 @@ VorbisStream::VorbisStream(MappedFile file, std::unique_ptr<char[]> arena, stb_v
     decoded_.resize(block);
 }
 
-std::unique_ptr<VorbisStream> VorbisStream::Open(const std::filesystem::path& file, int deviceRate, std::string& error) {
+std::unique_ptr<VorbisStream> VorbisStream::Open(const std::filesystem::path& file, int deviceRate,
+                                                 std::string& error) {
     std::optional<MappedFile> mapped = MappedFile::Open(file, kMaxFileBytes, error);
     if (!mapped) return nullptr;
     const std::string_view bytes = mapped->bytes();
