@@ -2,7 +2,9 @@
 // through the mixer as the sound device pulls it, with an effect beside it
 // so that both of the mixer's paths decode. Opening either gives a stream
 // or says why not; no header may make the decoder fault, stall or allocate
-// more than its arena.
+// more than its arena. A track the game would play is also decoded with
+// stb_vorbis allocating each table apart, so that a read or write past one
+// of them, which the arena hides from ASan, shows.
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,6 +16,11 @@
 #include <vector>
 
 #include "platform/sdl/AudioMixer.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#define STB_VORBIS_NO_STDIO
+#define STB_VORBIS_NO_PUSHDATA_API
+#include <stb/stb_vorbis.h>
 
 namespace {
 
@@ -34,6 +41,19 @@ const std::filesystem::path& TrackFile() {
     return file;
 }
 
+void DecodeOutsideTheArena(const std::uint8_t* data, std::size_t size) {
+    int error = 0;
+    stb_vorbis* vorbis = stb_vorbis_open_memory(data, static_cast<int>(size), &error, nullptr);
+    Require(vorbis != nullptr, "the track opens in its arena but not outside it");
+    const int channels = stb_vorbis_get_info(vorbis).channels;
+    std::vector<float> samples(kPass * static_cast<std::size_t>(channels));
+    for (int pass = 0; pass < kPasses; ++pass)
+        if (stb_vorbis_get_samples_float_interleaved(vorbis, channels, samples.data(),
+                                                     static_cast<int>(samples.size())) <= 0)
+            break;
+    stb_vorbis_close(vorbis);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto stream = lumora::VorbisStream::Open(TrackFile(), 44100, error);
     Require((stream != nullptr) == error.empty(), "Open gave a stream and a reason, or neither");
     if (!stream) return 0;
+    DecodeOutsideTheArena(data, size);
 
     lumora::AudioMixer mixer(kPass);
     mixer.AddChannel();
