@@ -32,8 +32,8 @@ namespace lumora {
 // it allocate more, nor free what it never made.
 class VorbisStream {
 public:
-    // Larger than any track: an hour of mono music at the encoder's
-    // lowest quality, ten minutes of stereo at its highest.
+    // About an hour of music as the game's tracks are encoded (a 76 s
+    // track is 0.3 MB).
     static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
     // Four times what a 44.1 kHz six-channel file needs.
     static constexpr std::size_t kArenaBytes = std::size_t{2} << 20;
