@@ -131,9 +131,9 @@ TEST(VorbisStream, MisleadingHeadersAreRefusedAtOpen) {
 }
 
 // The seeds of the music's fuzzer, with the inputs it found faults on (a
-// codebook whose lookup overflowed stb_vorbis's arithmetic; samples too
-// wild for its conversion to 16 bits): each opens or is refused, and plays
-// to its end without fault.
+// codebook whose lookup overflowed stb_vorbis's arithmetic, one with codes
+// of 31 bits that overflowed its masks, samples too wild for its conversion
+// to 16 bits): each opens or is refused, and plays to its end without fault.
 TEST(VorbisStream, TheFuzzersSeedsPlayOrAreRefused) {
     int opened = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {

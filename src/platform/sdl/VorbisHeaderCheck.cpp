@@ -132,9 +132,11 @@ std::string CheckComments(std::string_view packet) {
     return {};
 }
 
-// Skips a codebook's code lengths; false when the packet ends first or
-// the lengths are ones stb_vorbis refuses too.
+// Skips a codebook's code lengths; false when the packet ends first or a
+// code is 31 bits or longer: stb_vorbis refuses 32, and its mask of 31 bits,
+// (1 << 31) - 1 in an int, overflows. Encoders' codes stay far shorter.
 bool SkipLengths(Bits& bits, std::uint32_t entries) {
+    constexpr std::uint32_t kLongest = 30;
     const auto ordered = bits.Read(1);
     if (!ordered) return false;
     if (*ordered) {
@@ -143,7 +145,7 @@ bool SkipLengths(Bits& bits, std::uint32_t entries) {
         std::uint32_t entry = 0;
         for (std::uint32_t bitLength = *length + 1; entry < entries; ++bitLength) {
             const auto run = bits.Read(BitsFor(entries - entry));
-            if (!run || bitLength >= 32 || *run > entries - entry) return false;
+            if (!run || bitLength >= 32 || *run > entries - entry || (*run > 0 && bitLength > kLongest)) return false;
             entry += *run;
         }
         return true;
@@ -153,7 +155,9 @@ bool SkipLengths(Bits& bits, std::uint32_t entries) {
     for (std::uint32_t entry = 0; entry < entries; ++entry) {
         const auto present = *sparse ? bits.Read(1) : std::optional<std::uint32_t>(1);
         if (!present) return false;
-        if (*present && !bits.Skip(5)) return false;
+        if (!*present) continue;
+        const auto length = bits.Read(5);
+        if (!length || *length + 1 > kLongest) return false;
     }
     return true;
 }
