@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/board/Board.h"
-#include "game/board/FirstMove.h"
+#include "game/board/BoardMatching.h"
 #include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
@@ -50,6 +50,8 @@ void BoardSetup::StartGame() {
     SetTilesToArray();
     GeneratingBoard();
     SetTilesOnBoard();
+    // A new board's idle hint counts from zero, whenever it is first shown.
+    board->RestartHintTimer();
 }
 
 void BoardSetup::SetTileParameters() {
