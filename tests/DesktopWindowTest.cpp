@@ -162,7 +162,7 @@ TEST(DesktopWindow, F1OpensHowToPlay) {
         ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
         TempDir dir;
         const fs::path store = dir.path / "p.store";
-        GameBinary window({"--prefs", store.string(), "--window", "540x960", "--quit-after", "6", "--press",
+        GameBinary window({"--prefs", store.string(), "--window", "540x960", "--quit-after", "10", "--press",
                            "Canvas_HowToPlay.Button_Back", "--press", "Canvas_MainMenu.Button_Options", "--press",
                            "Canvas_Options.Button_Sound_On_Off"},
                           {{"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy",
@@ -171,6 +171,8 @@ TEST(DesktopWindow, F1OpensHowToPlay) {
         // The game screen is there once it has written its defaults.
         for (int i = 0; i < 200 && !StoredInt(store, "isSound"); ++i) ::usleep(25000);
         ASSERT_EQ(StoredInt(store, "isSound"), 1) << window.err();
+        // Written as the game screen is built; it is the one shown a frame or two later.
+        ::usleep(500000);
         if (helpKey) {
             const std::string key = "DISPLAY=" + x.display() +
                                     " timeout 20 xdotool search --sync --onlyvisible --name Lumora windowfocus --sync key F1";
