@@ -2,6 +2,7 @@
 // and leaves nothing running after the game.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -15,12 +16,22 @@ namespace {
 using testing::ScopedEnv;
 using testing::TempDir;
 
+// Page faults of the child processes this one has waited for: a child that
+// ran at all, even one whose program was not found, adds some.
+long ChildFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 // Without a session bus libdbus ran dbus-launch for SDL, which left a
 // dbus-daemon running after the game, wrote under HOME and grabbed the X
 // server while the game opened its display.
 TEST(SdlSession, StartsNoSessionBusWhenTheDesktopRunsNone) {
     TempDir dir;
-    // A dbus-launch found first on the PATH, that says it ran.
+    // A dbus-launch found first on the PATH, that says it ran. libdbus runs
+    // the system's own when one is installed and looks on the PATH only when
+    // none is, so the processes it waited for are counted as well.
     const auto bin = dir.path / "bin";
     std::filesystem::create_directory(bin);
     const auto ran = dir.path / "dbus-launch-ran";
@@ -33,6 +44,7 @@ TEST(SdlSession, StartsNoSessionBusWhenTheDesktopRunsNone) {
     const ScopedEnv display("DISPLAY", ":4242");
     const ScopedEnv video("SDL_VIDEODRIVER", "dummy");
     const ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    const long faultsBefore = ChildFaults();
     {
         const SdlSession session;
         ASSERT_TRUE(session.ok()) << session.error();
@@ -50,6 +62,7 @@ TEST(SdlSession, StartsNoSessionBusWhenTheDesktopRunsNone) {
         SDL_CloseAudioDevice(device);
     }
     EXPECT_FALSE(std::filesystem::exists(ran)) << testing::ReadFile(ran);
+    EXPECT_EQ(ChildFaults(), faultsBefore) << "a program ran while SDL started";
     EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr) << "the programs the game launches find none named";
 }
 
