@@ -14,7 +14,29 @@ EM_JS(void, FetchTracksOnPage, (const char* folder, const char* names), {
     Module.lumoraFetchMusic(UTF8ToString(folder), UTF8ToString(names).split("\n").filter(Boolean));
 });
 
+// Whether the browser's output was sounding and is now suspended.
+EM_JS(bool, SuspendOutput, (), {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context || context.state !== "running") return false;
+    context.suspend();
+    return true;
+});
+
+EM_JS(void, ResumeOutput, (), {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context) context.resume();
+});
+
 }  // namespace
+
+void WebAudio::SetHidden(bool hidden) {
+    if (hidden && !suspended_) {
+        suspended_ = SuspendOutput();
+    } else if (!hidden && suspended_) {
+        suspended_ = false;
+        ResumeOutput();
+    }
+}
 
 WebAudio::WebAudio(std::filesystem::path generatedFolder, Log& log)
     : folder_(generatedFolder), device_(std::move(generatedFolder), log) {}

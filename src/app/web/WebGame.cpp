@@ -78,8 +78,10 @@ void WebGame::RunFrame(double now) {
         firstPresentedAt_ = emscripten_get_now();
         // The music stays out of the first download: it comes now.
         platform_.audio.FetchMusic();
+        if (afterFirstFrame_) afterFirstFrame_();
     }
     platform_.store.AfterFrame();
+    platform_.TellStore();
     Collect();
     if (engine_.HasQuit()) Finish();
 }
@@ -97,10 +99,12 @@ void WebGame::SetHidden(bool hidden) {
     if (hidden == hidden_ || finished_) return;
     hidden_ = hidden;
     platform_.renderer.SetHidden(hidden);
+    platform_.audio.SetHidden(hidden);
     if (hidden) input_.PointerCancel();
     // The game records the best score and flushes the store on pausing.
     engine_.AppPause(hidden);
     platform_.store.AfterFrame();
+    platform_.TellStore();
     Collect();
 }
 

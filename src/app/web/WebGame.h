@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
     WebGame(Engine& engine, SdlWindow& window, WebPlatform& platform);
 
     void Step();
+    // Work that waits until the first frame is on screen.
+    void AfterFirstFrame(std::function<void()> then) { afterFirstFrame_ = std::move(then); }
     void SetHidden(bool hidden);
     // The browser's back button: the game's back key.
     void BackKey() { input_.BackKey(); }
@@ -74,6 +77,7 @@ private:
         double workMs = 0;
         double longestMs = 0;
     } stats_;
+    std::function<void()> afterFirstFrame_;
     bool firstFrameRun_ = false;
     // Milliseconds from the page's navigation to the end of the first frame presented.
     double firstPresentedAt_ = -1;

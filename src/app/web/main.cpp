@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
     Engine engine(platform.services(), seed, kReferenceScreen);
     RegisterScreens(engine, *data);
     WebGame game(engine, *window, platform);
+    // The browser's gamepads drive the game as the desktop's controllers do.
+    game.AfterFirstFrame([&session] { session.StartGameControllers(); });
     ConnectPage(game);
     EM_ASM({ Module.lumoraStarted(); });
     emscripten_set_main_loop_arg(StepGame, &game, 0, 1);

@@ -11,7 +11,8 @@ namespace lumora {
 
 // Every interface text, in the order of the language records' files: the
 // screens' texts, the credits' captions, then the texts the platform shows
-// itself (the share notice and the stand-in banner of a desktop). A new
+// itself (the share notice, the stand-in banner of a desktop, and a
+// browser's word on a store it cannot keep). A new
 // text is one entry here, one line in each lang/*.lang file and one row of
 // the language controller's tables for the label that shows it.
 #define LUMORA_LANGUAGE_FIELDS(X)                                                                                 \
@@ -27,7 +28,7 @@ namespace lumora {
     X(str_panelExit_button_Yes) X(str_panelExit_button_No) X(str_Lives) X(str_Life) X(str_Pause)                   \
     X(str_button_Accept) X(str_button_Decline) X(str_creditFont) X(str_creditSound1) X(str_creditSound2)            \
     X(str_creditSoundtrack1) X(str_creditSoundtrack2) X(str_creditSoundtrack3) X(str_linkCopied) X(str_bannerTitle) \
-    X(str_bannerTagline) X(str_bannerAd)
+    X(str_bannerTagline) X(str_bannerAd) X(str_progressNotKept) X(str_openInAnotherTab) X(str_playHere)
 
 // One language's interface texts.
 struct ItemLanguage {
