@@ -28,7 +28,8 @@ packages=(
   # page and the checks of its desktop entry, AppStream file and policy
   build-essential dpkg-dev debhelper help2man desktop-file-utils appstream lintian
   # scripts/web.sh: the browser build (emscripten, the SDL stack from Debian's
-  # sources, the fonts cut down), its music encoder and the browser it is tested in
+  # sources, the fonts cut down, also for the suite's test of them), its music
+  # encoder and the browser it is tested in
   emscripten fonttools vorbis-tools chromium
 )
 # The browser test's puppeteer-core comes from npm: Debian's, unless a node
