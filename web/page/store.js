@@ -33,10 +33,12 @@
   };
   var database = null;
 
-  // What the game logs (and, when the store is no longer kept, shows).
+  // What the game logs and, when progress is not kept, shows. A failed
+  // commit is said so but the next ones are tried all the same.
+  var KEEPING = { kept: 0, notKept: 1, otherTab: 2 };
   function report(keeping, why) {
     store.keeping = keeping;
-    store.reports.push({ keeping: { kept: 0, notKept: 1, otherTab: 2 }[keeping], why: why });
+    store.reports.push({ keeping: KEEPING[keeping], why: why });
   }
   function describe(error) {
     if (!error) return "an unknown error";
@@ -216,7 +218,9 @@
     written.then(function () {
       entries.forEach(function (entry) { store.committed[entry.name] = entry.stamp; });
     }, function (error) {
-      if (store.failures++ === 0) report("notKept", "IndexedDB: a commit failed: " + describe(error) + "; progress may not be kept");
+      if (store.failures++ === 0) {
+        store.reports.push({ keeping: KEEPING.notKept, why: "IndexedDB: a commit failed: " + describe(error) + "; progress may not be kept" });
+      }
     }).then(function () {
       store.committing = false;
       store.commits++;

@@ -9,6 +9,7 @@ import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { GamePage, desktop, hasInk, launch, pageDir, phone, scoringSwap, startServer } from "./harness.mjs";
+import { storeCases } from "./store-cases.mjs";
 
 const port = Number(process.env.LUMORA_WEB_TEST_PORT || 8941);
 const shots = process.env.LUMORA_WEB_SCREENSHOTS || path.join(pageDir, "screenshots");
@@ -316,6 +317,7 @@ try {
   await badArguments(server.address);
   await slowLink(server.address);
   await exitLeaves(server.address);
+  await storeCases({ step, newProfile, address: server.address });
 } finally {
   server.stop();
   for (const dir of profiles) rmSync(dir, { recursive: true, force: true });

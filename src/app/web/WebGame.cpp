@@ -216,6 +216,7 @@ std::string WebGame::Stats() {
         .Raw("presented", json::Number(static_cast<int>(platform_.renderer.framesPresented())))
         .Raw("atRest", json::Bool(driver::AtRest(engine_)))
         .Str("music", platform_.audio.streaming())
+        .Str("notice", platform_.notice.text())
         .Close();
 }
 

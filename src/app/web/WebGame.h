@@ -46,7 +46,8 @@ public:
     // Frame figures for the page's benchmark and test, as JSON: the frame
     // number, frames, their mean and longest work since the last reset (the
     // first frame of all left out), when the first frame was presented, and
-    // whether the game is at rest as the driver's `settle` means it.
+    // whether the game is at rest as the driver's `settle` means it, the
+    // music streaming and the last notice shown.
     std::string Stats();
     // Starts the frame figures afresh (the first presented frame is kept).
     void ResetStats() { stats_ = FrameStats{}; }
