@@ -55,19 +55,18 @@
   window.addEventListener("pageshow", function (event) { if (event.persisted) setHidden(false); });
 
   // A new device pixel ratio alone (a zoom, another screen) fires no
-  // resize, and SDL reads the ratio on a resize: it is told of one.
+  // resize, and SDL reads the ratio on a resize: it is told of one. Each
+  // animation frame looks, as a media query's change event does not come
+  // in every browser (nor for an emulated ratio).
+  var pixelRatio = window.devicePixelRatio;
   function watchPixelRatio() {
-    var query = matchMedia("(resolution: " + devicePixelRatio + "dppx)");
-    function changed() {
-      if (query.removeEventListener) query.removeEventListener("change", changed);
-      else query.removeListener(changed);
+    if (window.devicePixelRatio !== pixelRatio) {
+      pixelRatio = window.devicePixelRatio;
       window.dispatchEvent(new Event("resize"));
-      watchPixelRatio();
     }
-    if (query.addEventListener) query.addEventListener("change", changed);
-    else query.addListener(changed);
+    requestAnimationFrame(watchPixelRatio);
   }
-  if (window.matchMedia) watchPixelRatio();
+  requestAnimationFrame(watchPixelRatio);
 
   // The browser's back button is the game's back key: an entry of our own
   // catches it and is put back each time.

@@ -9,6 +9,7 @@ import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { GamePage, desktop, hasInk, launch, pageDir, phone, scoringSwap, startServer } from "./harness.mjs";
+import { deviceCases } from "./device-cases.mjs";
 import { storeCases } from "./store-cases.mjs";
 
 const port = Number(process.env.LUMORA_WEB_TEST_PORT || 8941);
@@ -318,6 +319,7 @@ try {
   await slowLink(server.address);
   await exitLeaves(server.address);
   await storeCases({ step, newProfile, address: server.address });
+  await deviceCases({ step, newProfile, address: server.address });
 } finally {
   server.stop();
   for (const dir of profiles) rmSync(dir, { recursive: true, force: true });
