@@ -74,7 +74,7 @@ const DATABASE = `
     return new Promise((resolve, reject) => { transaction.oncomplete = resolve; transaction.onerror = () => reject(transaction.error); });
   }`;
 
-// Writes records described as {key, text, contents: "bytes" | "string" | "none", timestamp: "date" | "string" | "none", mode}.
+// Writes records described as {key, text, contents: "bytes" | "signed bytes" | "string" | "none", timestamp: "date" | "string" | "none", mode}.
 async function plantRecords(page, records) {
   await page.evaluate(`(async () => {
     ${DATABASE}
@@ -85,6 +85,7 @@ async function plantRecords(page, records) {
       if (r.timestamp !== "none") value.timestamp = r.timestamp === "string" ? "2024-05-01T10:00:00Z" : new Date();
       value.mode = r.mode === undefined ? 33188 : r.mode;
       if (r.contents === "bytes") value.contents = new TextEncoder().encode(r.text);
+      else if (r.contents === "signed bytes") value.contents = new Int8Array(new TextEncoder().encode(r.text).buffer);
       else if (r.contents === "string") value.contents = r.text;
       transaction.objectStore("FILE_DATA").put(value, r.key);
     }
@@ -105,7 +106,7 @@ async function readRecords(page) {
     const out = {};
     keys.forEach((key, i) => {
       const c = values[i] && values[i].contents;
-      out[key] = c instanceof Uint8Array ? new TextDecoder().decode(c) : "<" + typeof c + ">";
+      out[key] = ArrayBuffer.isView(c) ? new TextDecoder().decode(new Uint8Array(c.buffer, c.byteOffset, c.byteLength)) : "<" + typeof c + ">";
     });
     return out;
   })()`);
@@ -215,7 +216,8 @@ async function commitFails({ step, newProfile, address }) {
 async function damagedRecords({ step, newProfile, address }) {
   const store = { key: FILE, text: STORE, contents: "bytes" };
   const rows = [
-    { name: "the store as the old loader wrote it", records: [store], best: 122 },
+    { name: "the store as the old loader wrote it", best: 122,
+      records: [{ ...store, contents: "signed bytes" }, { key: `${FILE}.lock`, text: "", contents: "bytes" }] },
     { name: "a timestamp that is a string", records: [{ ...store, timestamp: "string" }], best: 122 },
     { name: "no timestamp", records: [{ ...store, timestamp: "none" }], best: 122 },
     { name: "mode 0", records: [{ ...store, mode: 0 }], best: 122 },

@@ -42,10 +42,6 @@ void WebPlatform::SharedToClipboard(bool copied) {
     else log.Warning("SHARE", "the browser refused the clipboard; nothing was copied");
 }
 
-}  // namespace lumora
-
-namespace lumora {
-
 void WebPlatform::TellStore() {
     for (WebStore::Report& report : WebStore::TakeReports()) {
         log.Warning("PREFS", report.why);

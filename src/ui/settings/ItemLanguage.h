@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Application.h"
+
 namespace lumora {
 
 // Every interface text, in the order of the language records' files: the
@@ -45,6 +47,9 @@ struct ItemLanguage {
     static std::optional<ItemLanguage> Parse(std::string_view text, std::string fileName,
                                              std::vector<std::string>& errors);
 };
+
+// The texts the platform draws itself, in this language.
+PlatformTexts PlatformTextsOf(const ItemLanguage& l);
 
 // The three records in their fixed order: English, Ukrainian, Russian.
 using LanguageRecords = std::array<ItemLanguage, 3>;
