@@ -64,11 +64,17 @@
     } catch (e) { /* no session storage: ask as usual */ }
     return new Promise(function (resolve) {
       var options = takeOver ? { steal: true } : { ifAvailable: true };
-      var held = navigator.locks.request(LOCK, options, function (lock) {
-        resolve(!!lock);
-        // Held until the page goes; a lock not granted is let go at once.
-        return lock ? new Promise(function () {}) : null;
-      });
+      var held;
+      try {
+        held = navigator.locks.request(LOCK, options, function (lock) {
+          resolve(!!lock);
+          // Held until the page goes; a lock not granted is let go at once.
+          return lock ? new Promise(function () {}) : null;
+        });
+      } catch (error) {
+        // A page the browser gives no locks (an opaque origin) cannot share its store anyway.
+        return resolve(true);
+      }
       held.catch(function (error) {
         resolve(false);
         if (error && error.name === "AbortError" && store.keeping === "kept") {

@@ -235,36 +235,46 @@ async function damagedRecords({ step, newProfile, address }) {
   try {
     for (const row of rows) {
       await step(`desktop: a stored record with ${row.name}`, async () => {
-        const site = await sitePage(browser, address);
-        await site.evaluate("new Promise((resolve) => { const r = indexedDB.deleteDatabase('/prefs'); r.onsuccess = r.onerror = resolve; })");
-        await plantRecords(site, row.records);
-        const game = await openGame(browser, address);
-        if (row.best === undefined) await game.tap(ACCEPT);
-        await mainMenu(game);
-        assert.equal((await game.ask("prefs")).totalScore_mode1 || 0, row.best || 0);
-        const lines = await storeLines(game);
-        if (row.said) {
-          assert.equal(lines.length, 1, `said once: ${lines}`);
-          assert.match(lines[0], row.said);
-        } else {
-          assert.deepEqual(lines, []);
+        const pages = [];
+        try {
+          const site = await sitePage(browser, address);
+          pages.push(site);
+          await site.evaluate(`new Promise((resolve, reject) => {
+            const r = indexedDB.deleteDatabase("/prefs");
+            r.onsuccess = resolve;
+            r.onerror = r.onblocked = () => reject(new Error("the database is still open"));
+          })`);
+          await plantRecords(site, row.records);
+          const game = await openGame(browser, address);
+          pages.push(game.page);
+          if (row.best === undefined) await game.tap(ACCEPT);
+          await mainMenu(game);
+          assert.equal((await game.ask("prefs")).totalScore_mode1 || 0, row.best || 0);
+          const lines = await storeLines(game);
+          if (row.said) {
+            assert.equal(lines.length, 1, `said once: ${lines}`);
+            assert.match(lines[0], row.said);
+          } else {
+            assert.deepEqual(lines, []);
+          }
+          // The next change is committed, and so is every later one.
+          const language = await changeLanguage(game);
+          await game.storeCommitted();
+          const records = await readRecords(site);
+          assert.match(records[FILE], new RegExp(`string language "${language}"`));
+          if (row.best) assert.match(records[FILE], /int totalScore_mode1 122/);
+          if (row.aside) assert.equal(records[row.aside.key], row.aside.holds);
+          await game.page.close();
+          // Started again, the game finds its data whole and its store as it left it.
+          const again = await openGame(browser, address);
+          pages.push(again.page);
+          await mainMenu(again);
+          assert.equal((await again.ask("prefs")).language, language);
+          assert.deepEqual(await storeLines(again), []);
+          assert.deepEqual([...game.errors, ...again.errors], []);
+        } finally {
+          for (const page of pages) await page.close().catch(() => {});
         }
-        // The next change is committed, and so is every later one.
-        const language = await changeLanguage(game);
-        await game.storeCommitted();
-        const records = await readRecords(site);
-        assert.match(records[FILE], new RegExp(`string language "${language}"`));
-        if (row.best) assert.match(records[FILE], /int totalScore_mode1 122/);
-        if (row.aside) assert.equal(records[row.aside.key], row.aside.holds);
-        await game.page.close();
-        // Started again, the game finds its data whole and its store as it left it.
-        const again = await openGame(browser, address);
-        await mainMenu(again);
-        assert.equal((await again.ask("prefs")).language, language);
-        assert.deepEqual(await storeLines(again), []);
-        assert.deepEqual([...game.errors, ...again.errors], []);
-        await again.page.close();
-        await site.close();
       });
     }
   } finally {
