@@ -125,7 +125,9 @@ TEST(About, SharingOffersExactlyTheStoreWebLink) {
     EXPECT_TRUE(game.platform.application.opened.empty());
 }
 
-TEST(Banner, OneIdentifierStartsTheSdkAndNamesTheBannerOnce) {
+// One identifier starts the SDK and names the banner; the screen keeps one
+// banner, loaded at the bottom, whatever panels the player opens.
+TEST(Banner, TheGameScreenShowsOneBannerAtTheBottomUnderTheBuildsIdentifier) {
     for (const bool test : {true, false}) {
         SCOPED_TRACE(test ? "test ads" : "live ads");
         GameData data = testing::LoadGameData();
@@ -135,11 +137,11 @@ TEST(Banner, OneIdentifierStartsTheSdkAndNamesTheBannerOnce) {
         game.Frames(30);
         const HeadlessAds& ads = game.platform.ads;
         const std::string& id = test ? data.app.bannerTest : data.app.bannerReal;
-        EXPECT_EQ(ads.calls, (std::vector<std::string>{"initialize", "createBanner", "buildRequest", "loadAd"}));
         EXPECT_EQ(ads.initializedWith, id);
         EXPECT_EQ(ads.bannerAdUnit, id);
+        EXPECT_EQ(ads.banners, 1);
         EXPECT_TRUE(ads.bannerAtBottom);
-        EXPECT_TRUE(ads.loaded);
+        EXPECT_TRUE(ads.loaded) << "a banner made after the SDK started, and loaded";
     }
 }
 

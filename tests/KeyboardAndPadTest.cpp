@@ -17,6 +17,9 @@ struct Device {
     std::string up, down, left, right, next, select, back, pause;
 };
 
+// A test's name and its failures name the device, not its bytes.
+void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
+
 const Device kKeyboard{"keyboard",   "key Up",     "key Down",   "key Left", "key Right",
                        "key Tab",    "key Return", "key Escape", "key Escape"};
 const Device kPad{"pad", "pad up", "pad down", "pad left", "pad right", "pad down", "pad a", "pad b", "pad start"};

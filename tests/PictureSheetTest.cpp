@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -113,6 +114,29 @@ TEST(PictureSheet, PacksPicturesApartAndReadsBackWhatItWrote) {
     }
 }
 
+// The renderer uploads a picture from the address of its top-left pixel,
+// rows a pitch apart; a sheet wider than tall tells the pitch from the height.
+TEST(PictureSheet, APlacesPixelsStartAtItsCornerInRowsAPitchApart) {
+    std::vector<PictureSheet::Picture> pictures{{"tall", 3, 5, {}}, {"wide", 6, 2, {}}};
+    std::uint32_t next = 0x01020304u;
+    for (PictureSheet::Picture& p : pictures) {
+        for (int i = 0; i < p.width * p.height; ++i) p.argb.push_back(next += 0x01010101u);
+    }
+    const PictureSheet sheet = PictureSheet::Pack(pictures);
+    ASSERT_NE(sheet.width(), sheet.height());
+    for (const PictureSheet::Picture& p : pictures) {
+        const PictureSheet::Place& at = *sheet.Find(p.name);
+        const auto* corner = static_cast<const std::uint8_t*>(sheet.PixelsFrom(at.x, at.y));
+        for (int y = 0; y < p.height; ++y) {
+            for (int x = 0; x < p.width; ++x) {
+                std::uint32_t word = 0;  // the sheet's words are little-endian, as the machine's
+                std::memcpy(&word, corner + static_cast<std::ptrdiff_t>(y) * sheet.pitch() + x * 4, 4);
+                ASSERT_EQ(word, p.argb[static_cast<std::size_t>(y * p.width + x)]) << p.name << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(PictureSheet, RefusesADamagedSheet) {
     const std::vector<std::uint8_t> good = PictureSheet::Pack({{"dot", 2, 2, std::vector<std::uint32_t>(4, 1)}}).Encode();
     const auto damaged = [&](std::size_t at, std::uint8_t value) {
@@ -130,6 +154,12 @@ TEST(PictureSheet, RefusesADamagedSheet) {
         {"a byte too many", std::string(good.begin(), good.end()) + '\0'},
         {"wider than its pixels", damaged(4, static_cast<std::uint8_t>(good[4] + 1))},
         {"a picture beyond the right edge", damaged(16 + 32, 5)},
+        // The 2 x 2 dot stands at (2, 2) of a 6 x 6 sheet: inside it, but its
+        // padding would not be.
+        {"padding beyond the left edge", damaged(16 + 32, 1)},
+        {"padding beyond the right edge", damaged(16 + 32, 3)},
+        {"padding beyond the top edge", damaged(16 + 36, 1)},
+        {"padding beyond the bottom edge", damaged(16 + 36, 3)},
         {"a picture at a negative place", damaged(16 + 36 + 3, 0x80)},
         {"a picture of no width", damaged(16 + 40, 0)},
     };

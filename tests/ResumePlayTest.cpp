@@ -1,5 +1,6 @@
 // Starting, continuing or reshuffling a game puts play back in a whole
-// state: the idle hint counts from zero and the mode is the stored one.
+// state: a new board's idle hint counts from zero, a paused board's goes on
+// where it stopped, and the mode is the stored one.
 #include <gtest/gtest.h>
 
 #include "CascadeFixtures.h"
@@ -32,7 +33,6 @@ TEST(ResumePlay, TheIdleHintCountsSevenSecondsFromTheMomentPlayResumes) {
     };
     const std::vector<Case> cases{
         {"a new game after pausing during a hint", 3, 7, "", Before::PauseDuringAHint, {kNewGame, kPlay}},
-        {"continuing after pausing during a hint", 3, 7, "", Before::PauseDuringAHint, {kContinue}},
         {"continuing after leaving the out-of-moves panel", 5, testing::kSeedOutOfMoves, testing::kLastMoveBoard,
          Before::OutOfMoves, {"click Canvas_Panel_EndMoves.Button_BackToMainMenu", kContinue}},
         {"a reshuffle", 5, testing::kSeedOutOfMoves, testing::kLastMoveBoard, Before::OutOfMoves,
@@ -56,6 +56,47 @@ TEST(ResumePlay, TheIdleHintCountsSevenSecondsFromTheMomentPlayResumes) {
         EXPECT_FALSE(c.HintShown()) << k.how << ": the count starts from zero";
         c.game.Run({"wait 0.4"});
         EXPECT_TRUE(c.HintShown()) << k.how << ": the hint shows after seven idle seconds";
+    }
+}
+
+// The board is hidden while the menu is shown, and the hint with it; the
+// menu's Continue shows the board as it was left.
+TEST(ResumePlay, ContinuingAPausedGameGoesOnWithTheHintWhereItStopped) {
+    struct Case {
+        const char* how;
+        std::vector<std::string> before;
+        bool pulseGoesOn;
+        double nextHint;  // seconds after Continue; none at all when negative
+    };
+    // Both hint tiles add to one count: 0.6 s of it had passed at the pause,
+    // the first tile stops at 1.5 and the second 0.75 s later.
+    const std::vector<Case> cases{
+        {"an idle count under way", {"wait 4"}, false, 7 - 4},
+        {"a tile selected", {"wait 4", "touch 0 0"}, false, -1},
+        {"a hint pulsing", {"wait 7.3"}, true, (1.5 - 0.6) / 2 + 0.75 + 7},
+    };
+    for (const Case& k : cases) {
+        DrivenCascade c(3, 7);
+        c.game.Run(k.before);
+        const nlohmann::json before = c.Global();
+        c.game.Run({kPause, "wait 12", kContinue});
+        const nlohmann::json after = c.Global();
+        // The frame of the Continue counts, the board being shown before it
+        // runs: one frame time, or two while both hint tiles add to it.
+        EXPECT_NEAR(after["hintTimer"].get<double>(), before["hintTimer"].get<double>(), 2.0 / 30 + 1e-6) << k.how;
+        EXPECT_EQ(after["isHintTimer"], before["isHintTimer"]) << k.how;
+        EXPECT_EQ(after["selectedTile1"], before["selectedTile1"]) << k.how;
+        EXPECT_EQ(c.HintShown(), k.pulseGoesOn) << k.how;
+        if (k.nextHint < 0) {
+            c.game.Run({"wait 10"});
+            EXPECT_FALSE(c.HintShown()) << k.how << ": a selection stops the hint";
+            EXPECT_EQ(c.Board()["selected"], nlohmann::json::array({0, 0})) << k.how;
+            continue;
+        }
+        c.game.Run({"wait " + std::to_string(k.nextHint - 0.2)});
+        EXPECT_FALSE(c.HintShown()) << k.how << ": no sooner than the count left at the pause";
+        c.game.Run({"wait 0.4"});
+        EXPECT_TRUE(c.HintShown()) << k.how;
     }
 }
 

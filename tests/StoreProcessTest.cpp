@@ -1,5 +1,6 @@
 // The real binary on one store: a file it may not read is left as it is,
-// and of two games started together only one writes.
+// of two games started together only one writes, and every write reaches
+// the disk.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +92,38 @@ TEST(StoreProcess, OfTwoGamesStartedTogetherOnlyOneRuns) {
     GameBinary after(args);
     after.CloseInput();
     EXPECT_EQ(after.Wait(), 0);
+}
+
+// A rename over the store survives a power cut only once the new file's
+// bytes are on the disk before it, and the folder holding the new name
+// after it. A probe preloaded into the game logs the syncs and renames.
+TEST(StoreProcess, EveryWriteSyncsTheNewFileBeforeItReplacesTheStoreAndTheFolderAfter) {
+    TempDir dir;
+    const fs::path folder = fs::canonical(dir.path);
+    const fs::path file = folder / "prefs.store";
+    const fs::path log = folder / "syncs.log";
+    std::string sanitizer = "ASAN_OPTIONS=verify_asan_link_order=0";
+    if (const char* options = std::getenv("ASAN_OPTIONS")) sanitizer += std::string(":") + options;
+    GameBinary game({"--headless", "--prefs", file.string(), "--seed", "3"},
+                    {{"LD_PRELOAD=" LUMORA_SYNC_PROBE, "LUMORA_SYNC_LOG=" + log.string(), sanitizer}, {}});
+    game.Send("click PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy\nframes 3\n"
+              "click Canvas_MainMenu.Button_NewGame\nclick Canvas_Panel_NewGame.Button_Play_NewGame\nframes 2\n");
+    game.CloseInput();
+    ASSERT_EQ(game.Wait(), 0) << game.err();
+
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFile(log));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    int replaced = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string prefix = "rename ";
+        if (!lines[i].starts_with(prefix) || !lines[i].ends_with(" " + file.string())) continue;
+        ++replaced;
+        const std::string temporary = lines[i].substr(prefix.size(), lines[i].size() - prefix.size() - file.string().size() - 1);
+        EXPECT_TRUE(i > 0 && lines[i - 1] == "sync " + temporary) << "before line " << i << ": " << lines[i];
+        EXPECT_TRUE(i + 1 < lines.size() && lines[i + 1] == "sync " + folder.string()) << "after line " << i;
+    }
+    EXPECT_GE(replaced, 2) << "the first start and the new game each write the store";
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ struct Unreadable {
     const char* reason;
 };
 
+// A test's name and its failures name the case, not its bytes.
+void PrintTo(const Unreadable& store, std::ostream* out) { *out << store.name; }
+
 class UnreadableStore : public ::testing::TestWithParam<Unreadable> {};
 
 // Before, each of these read as an empty store, and the first flush renamed

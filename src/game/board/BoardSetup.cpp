@@ -50,6 +50,8 @@ void BoardSetup::StartGame() {
     SetTilesToArray();
     GeneratingBoard();
     SetTilesOnBoard();
+    // A new board's idle hint counts from zero, whenever it is first shown.
+    board->RestartHintTimer();
 }
 
 void BoardSetup::SetTileParameters() {

@@ -14,7 +14,8 @@ public:
     void OnCreate() override;
     void OnFirstEnable() override;
 
-    // A complete new board for the stored mode, shown in this very frame.
+    // A complete new board for the stored mode, shown in this very frame;
+    // its idle hint count starts from zero.
     void StartGame();
     // Draws layouts until one has a neighbour-swap move.
     void GeneratingBoard();

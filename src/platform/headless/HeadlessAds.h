@@ -1,39 +1,30 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/AdsSdk.h"
 
 namespace lumora {
 
-// An advertising SDK that serves nothing and records every call.
+// An advertising SDK that serves nothing. It keeps the real one's rules, so
+// that a test sees what the game ends up with: a banner is made only once
+// the SDK has been started, and only a banner that was made can load.
 class HeadlessAds : public AdsSdk {
 public:
-    void Initialize(const std::string& identifier) override {
-        initializedWith = identifier;
-        calls.push_back("initialize");
-    }
+    void Initialize(const std::string& identifier) override { initializedWith = identifier; }
     Banner CreateBanner(const std::string& adUnitId, BannerSize, Position position) override {
+        if (initializedWith.empty()) return Banner{};
         bannerAdUnit = adUnitId;
         bannerAtBottom = position == Position::Bottom;
-        calls.push_back("createBanner");
-        return Banner{1};
+        return Banner{++banners};
     }
-    AdRequest BuildRequest() override {
-        calls.push_back("buildRequest");
-        return {};
-    }
-    void LoadAd(Banner, const AdRequest&) override {
-        loaded = true;
-        calls.push_back("loadAd");
-    }
+    void LoadAd(Banner banner, const AdRequest&) override { loaded = loaded || (banner.id != 0 && banner.id == banners); }
 
     std::string initializedWith;
     std::string bannerAdUnit;
     bool bannerAtBottom = false;
     bool loaded = false;
-    std::vector<std::string> calls;
+    int banners = 0;  // made so far
 };
 
 }  // namespace lumora

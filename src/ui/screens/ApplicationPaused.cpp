@@ -1,5 +1,6 @@
 #include "ui/screens/ApplicationPaused.h"
 
+#include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
 #include "platform/Engine.h"
 #include "platform/PrefStore.h"
@@ -18,8 +19,12 @@ void ApplicationPaused::OnAppPause(bool) { Record(); }
 void ApplicationPaused::OnAppQuit() { Record(); }
 
 void ApplicationPaused::Record() {
+    PrefStore& prefs = engine().prefs();
+    // Mid-cascade the shown score is ahead of the stored one; the game that
+    // can be continued goes on from what the player saw.
+    if (Global.gameInProcess && prefs.GetInt(keys::firstStartGameProcess) != 0) Global.WriteScore(prefs);
     if (canvas && canvas->canvas_BestRecords) {
-        canvas->canvas_BestRecords->WriteCountOfRecords(engine().prefs().GetInt(keys::currentGameMode));
+        canvas->canvas_BestRecords->WriteCountOfRecords(prefs.GetInt(keys::currentGameMode));
     }
 }
 

@@ -7,8 +7,9 @@ namespace lumora {
 
 class Canvas;
 
-// Records the best score when the app goes to the background, comes back or
-// quits, so a score is never lost to the platform closing the app.
+// Records the best score, and the score of the game that can be continued,
+// when the app goes to the background, comes back or quits, so a score is
+// never lost to the platform closing the app.
 class ApplicationPaused : public Component {
 public:
     void OnCreate() override;

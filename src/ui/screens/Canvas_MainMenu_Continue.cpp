@@ -50,7 +50,6 @@ void Canvas_MainMenu_Continue::Button_MainMenu_Continue() {
     Global.isPause = false;
     Global.gameInProcess = true;
     Global.gamePlayIsFree = true;
-    c.board->RestartHintTimer();
 }
 
 }  // namespace lumora

@@ -1,5 +1,7 @@
 #include "ui/screens/Canvas_Panel_EndMoves.h"
 
+#include <utility>
+
 #include "game/board/Board.h"
 #include "game/board/BoardSetup.h"
 #include "game/state/Global.h"
@@ -14,7 +16,31 @@
 
 namespace lumora {
 
-void Canvas_Panel_EndMoves::EnablePanel_EndMoves() { StartRoutine(EnablePanel_EndMoves_WithDelay()); }
+void Canvas_Panel_EndMoves::EnablePanel_EndMoves() {
+    if (!canvas().GO_panelEndMoves->IsShownSelf()) lifeOwed_ = true;
+    StartRoutine(EnablePanel_EndMoves_WithDelay());
+}
+
+void Canvas_Panel_EndMoves::OnAppPause(bool paused) {
+    if (paused && lifeOwed_) lifeTakenEarly_ = TakeOwedLife();
+}
+
+void Canvas_Panel_EndMoves::OnAppQuit() {
+    if (lifeOwed_) TakeOwedLife();
+}
+
+// The stored side of losing a life, once for each board without a move.
+// False when no life was left to take.
+bool Canvas_Panel_EndMoves::TakeOwedLife() {
+    if (!lifeOwed_) return std::exchange(lifeTakenEarly_, false);
+    lifeOwed_ = false;
+    PrefStore& prefs = engine().prefs();
+    const int lives = prefs.GetInt(keys::currentLives);
+    if (lives < 1) return false;
+    prefs.SetInt(keys::currentLives, lives - 1);
+    if (lives - 1 < 1) prefs.SetInt(keys::firstStartGameProcess, 0);
+    return true;
+}
 
 // May run several times for one event; only the first to end its wait
 // finds the panel hidden, so only one life is taken.
@@ -30,18 +56,15 @@ TimedRoutine Canvas_Panel_EndMoves::EnablePanel_EndMoves_WithDelay() {
     c.GO_panelBottom->SetShown(false);
     c.GO_board->SetShown(false);
 
-    const int lives = prefs.GetInt(keys::currentLives);
-    if (lives < 1) co_return;
-    prefs.SetInt(keys::currentLives, lives - 1);
+    if (!TakeOwedLife()) co_return;
     c.SetLives();
-    if (lives - 1 >= 1) {
+    if (prefs.GetInt(keys::currentLives) >= 1) {
         ShowMessages(true);
         co_return;
     }
     ShowMessages(false);
     Global.score = 0;
     c.SetScore();
-    prefs.SetInt(keys::firstStartGameProcess, 0);
     if (c.canvas_mainMenu_button_continue) c.canvas_mainMenu_button_continue->Initialization_Button_Continue();
 }
 
@@ -62,7 +85,6 @@ void Canvas_Panel_EndMoves::Button_Reshuffle() {
     c.board->boardSetup->ClearTilesOnBoard();
     c.board->boardSetup->StartGame();
     Global.gamePlayIsFree = true;
-    c.board->RestartHintTimer();
     Global.isPause = false;
 }
 

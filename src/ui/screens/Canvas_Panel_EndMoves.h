@@ -17,9 +17,21 @@ public:
     void Button_Reshuffle();
     void Button_BackToMainMenu();
 
+    // A phone or a browser may end the program in the background without
+    // a word, so the life owed is taken as soon as the app leaves the
+    // foreground or ends.
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+
 private:
     TimedRoutine EnablePanel_EndMoves_WithDelay();
+    bool TakeOwedLife();
     void ShowMessages(bool livesLeft);
+
+    // A board found without a move owes a life until the panel opens.
+    bool lifeOwed_ = false;
+    // The owed life was taken before the panel opened.
+    bool lifeTakenEarly_ = false;
 };
 
 }  // namespace lumora

@@ -63,7 +63,6 @@ void Canvas_Panel_NewGame::Button_Play_NewGame() {
     Global.isPause = false;
     Global.gameInProcess = true;
     Global.gamePlayIsFree = true;
-    c.board->RestartHintTimer();
 }
 
 void Canvas_Panel_NewGame::Button_Back() {

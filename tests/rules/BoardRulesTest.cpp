@@ -2,26 +2,19 @@
 
 #include <set>
 
-#include "GameWorld.h"
+#include "RulesBoard.h"
 #include "game/board/FirstMove.h"
-#include "platform/media/Camera.h"
 
 namespace lumora {
 namespace {
 
-using testing::GameWorld;
-
-GameConfig SizedConfig(int sizeX, int sizeY) {
-    GameConfig config = testing::LoadGameConfig();
-    config.sizeX = sizeX;
-    config.sizeY = sizeY;
-    return config;
-}
+using rules::BoardShape;
+using rules::RulesBoard;
 
 // A 6 x 7 board in the hardest mode, laid out from rows where '.' is a
 // filler figure (3 to 7) that forms neither lines nor moves of its own.
-struct RuleBoard : GameWorld {
-    RuleBoard() : GameWorld(SizedConfig(6, 7)) { StartGame(5); }
+struct RuleBoard : RulesBoard {
+    RuleBoard() : RulesBoard(BoardShape{6, 7}) { StartGame(5); }
 
     void Lay(const std::vector<std::string>& pattern) {
         std::vector<std::string> rows = pattern;
@@ -109,6 +102,10 @@ TEST(PossibleMoveSearch, RecordsTheLastHoldingPairInScanOrder) {
         {"the highest row wins", {none, "..1...", ".1.1..", none, none, "..0...", ".0.0.."}, {2, 5}, {2, 4}},
         {"a later group at the same anchor wins", {none, none, none, "..0...", ".00...", "...0..", none}, {3, 1}, {2, 1}},
         {"the first pattern of a group wins", {none, none, none, none, none, ".00...", ".0.0.."}, {3, 0}, {3, 1}},
+        {"a swap along the line at the right edge", {none, none, none, none, none, none, "..0100"}, {2, 0}, {3, 0}},
+        {"the far tile of a line at the right edge", {none, none, none, none, none, none, "..0010"}, {5, 0}, {4, 0}},
+        {"a swap along the column at the bottom edge", {none, none, none, "0.....", "1.....", "0.....", "0....."},
+         {0, 3}, {0, 2}},
     };
     for (const HintCase& c : cases) {
         RuleBoard game;
@@ -140,7 +137,7 @@ TEST(BoardGeneration, InLineSwapsDoNotCountAsTheFirstMove) {
 TEST(BoardGeneration, FreshBoardsHoldNoLineAndANeighbourMoveInEveryMode) {
     for (int mode = 1; mode <= 5; ++mode) {
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-            GameWorld game(testing::LoadGameConfig(), seed * 31 + static_cast<std::uint64_t>(mode));
+            RulesBoard game({}, seed * 31 + static_cast<std::uint64_t>(mode));
             game.StartGame(mode);
             ASSERT_TRUE(HasNeighbourPatternMove(Global.sizeX, Global.sizeY)) << mode << "/" << seed;
             ASSERT_FALSE(game.board().CheckMatch()) << "mode " << mode << " seed " << seed;
@@ -150,7 +147,7 @@ TEST(BoardGeneration, FreshBoardsHoldNoLineAndANeighbourMoveInEveryMode) {
 }
 
 TEST(BoardGeneration, StartGameShowsEveryTileOnItsCellAndRecordsTheLastMove) {
-    GameWorld game;
+    RulesBoard game;
     game.StartGame(3);
     Ref<Tile> recorded1 = Global.tileForPossibleMove1;
     Ref<Tile> recorded2 = Global.tileForPossibleMove2;
@@ -169,19 +166,16 @@ TEST(BoardGeneration, StartGameShowsEveryTileOnItsCellAndRecordsTheLastMove) {
 }
 
 TEST(BoardGeneration, TheSmallestUsefulBoardIsAccepted) {
-    GameWorld game(SizedConfig(3, 2));
+    RulesBoard game(BoardShape{3, 2});
     game.StartGame(1);
     EXPECT_TRUE(HasNeighbourPatternMove(3, 2));
     EXPECT_FALSE(game.board().CheckMatch());
 }
 
 TEST(BoardLayout, PalettesAreDrawnWithoutReplacementAndShareTheirIndex) {
-    GameConfig config = testing::LoadGameConfig();
-    config.colorsSaturated.resize(8);
-    config.colorsMedium.resize(8);
-    config.colorsDim.resize(8);
-    GameWorld game(config);
+    RulesBoard game(BoardShape{.colours = 8});
     game.StartGame(5);
+    const Board& config = game.board();
     std::set<std::size_t> used;
     for (std::size_t k = 0; k < 8; ++k) {
         const auto it = std::find(config.colorsSaturated.begin(), config.colorsSaturated.end(),
@@ -199,18 +193,18 @@ TEST(BoardLayout, PalettesAreDrawnWithoutReplacementAndShareTheirIndex) {
 }
 
 TEST(BoardLayout, TheBoardIsCentredAndTheCameraFramesItForTheScreen) {
-    GameWorld tall(SizedConfig(9, 9));
-    tall.StartGame(3);  // the board is first shown, and placed, with a game
+    RulesBoard tall(BoardShape{9, 9});
+    tall.StartGame(3);
     tall.Frames(1);
-    EXPECT_EQ(tall.scene().Find("Board")->WorldPosition(), (Vec2{-4, -5}));
-    const Camera& camera = *tall.scene().Find("Main Camera")->FindComponent<Camera>();
+    EXPECT_EQ(tall.world.scene().Find("Board")->WorldPosition(), (Vec2{-4, -5}));
+    const Camera& camera = *tall.world.scene().Find("Main Camera")->FindComponent<Camera>();
     EXPECT_NEAR(camera.orthographicSize, 4.0f * 1920 / 1080 + 1, 1e-5);
     EXPECT_EQ(camera.gameObject().WorldPosition(), (Vec2{0, -1.5f}));
 
-    GameWorld square(testing::LoadGameConfig(), 1, ScreenSize{1000, 1000});
+    RulesBoard square({}, 1, ScreenSize{1000, 1000});
     square.StartGame(3);
     square.Frames(1);
-    Camera& squareCamera = *square.scene().Find("Main Camera")->FindComponent<Camera>();
+    Camera& squareCamera = *square.world.scene().Find("Main Camera")->FindComponent<Camera>();
     EXPECT_FLOAT_EQ(squareCamera.orthographicSize, 5);
     // The framing is taken once, when the board is first enabled.
     square.world.engine.SetScreen({1080, 1920});
@@ -219,7 +213,7 @@ TEST(BoardLayout, TheBoardIsCentredAndTheCameraFramesItForTheScreen) {
 }
 
 TEST(BoardLayout, RecolouringFollowsTheIntensityAndSkipsRemovedTiles) {
-    GameWorld game;
+    RulesBoard game;
     game.StartGame(2);
     Global.colorMode = 1;
     game.board().boardSetup->ChangeTilesColors();

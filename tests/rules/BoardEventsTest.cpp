@@ -2,12 +2,12 @@
 // each cascade in exactly one decision, whoever listens.
 #include <gtest/gtest.h>
 
-#include "GameWorld.h"
+#include "RulesBoard.h"
 
 namespace lumora {
 namespace {
 
-using testing::GameWorld;
+using rules::RulesBoard;
 
 // Counts the board's events.
 class Ear : public Component {
@@ -19,8 +19,8 @@ public:
     int bursts = 0, scores = 0, rests = 0, stuck = 0;
 };
 
-Ear& Listen(GameWorld& game) {
-    Ear& ear = game.scene().CreateObject("Ear").AddComponent<Ear>();
+Ear& Listen(RulesBoard& game) {
+    Ear& ear = game.world.scene().CreateObject("Ear").AddComponent<Ear>();
     Board& board = game.board();
     board.tileBursting.Connect(RefTo(ear), &Ear::Burst);
     board.scoreChanged.Connect(RefTo(ear), &Ear::Score);
@@ -40,7 +40,7 @@ int Marked() {
 // Normal mode: swapping (3, 2) with (4, 2) lines up three 3s at the bottom
 // of column 3; once it has dropped, row 0 holds 5 5 5, and refills may chain on.
 TEST(BoardEvents, EveryWaveEndsInOneDecisionAndEveryBurstIsHeard) {
-    GameWorld game;
+    RulesBoard game;
     game.dt = 0.01;
     game.StartGame(3);
     game.SetBoard({"23450123", "01234501", "45012345", "23450123", "01254501", "45013345", "23430123", "01235501"});

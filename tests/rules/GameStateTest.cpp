@@ -1,7 +1,10 @@
+// The game state and its store: the modes' parameters, the first start's
+// defaults, and a game carried from one run to the next.
 #include <gtest/gtest.h>
 
-#include "DrivenGame.h"
-#include "TestWorld.h"
+#include <set>
+
+#include "RulesBoard.h"
 #include "game/state/Global.h"
 #include "game/state/KeyLoader.h"
 #include "game/state/PrefKeys.h"
@@ -16,63 +19,40 @@ protected:
 
     // Runs the game screen's creation with a KeyLoader on a store prepared by `prepare`.
     void CreateGameScreen(const std::function<void(PrefStore&)>& prepare = {}, const std::string& language = "en") {
-        world = std::make_unique<testing::TestWorld>(
-            [](Scene& s) { s.CreateObject("KeyLoader").AddComponent<KeyLoader>(); }, std::filesystem::path(),
-            language);
+        world = std::make_unique<rules::RulesWorld>(
+            [](Scene& s) { s.CreateObject("KeyLoader").AddComponent<KeyLoader>(); }, 1, ScreenSize{}, language);
         if (prepare) prepare(world->platform.prefs);
         world->Frames(1);
     }
     PrefStore& prefs() { return world->platform.prefs; }
 
-    std::unique_ptr<testing::TestWorld> world;
+    std::unique_ptr<rules::RulesWorld> world;
 };
 
-// A restart ends the program and starts a new run: the game state is
-// then what a program that has just started holds, whatever the last run
-// left in it, and the game screen opens on it as it opens in a new program.
-TEST(ProgramStart, ARestartBeginsOnTheStateOfAProgramThatHasJustStarted) {
-    testing::TempDir dir;
-    const std::filesystem::path prefs = dir.path / "p.store";
-    Json afterRestart, afterRestartAtTheMenu;
-    {
-        Driven game(prefs);
-        game.Run(kFirstStart);
-        game.Run({"set-board 01234501 23450123 45012345 23450123 01224501 45013345 23430123 01234501", "touch 3 2",
-                  "touch 4 2", "settle", "touch 0 0", "back", "click Canvas_MainMenu.Button_Options",
-                  "click Canvas_Options.Button_ColorMode_On_Medium_Off(3)", "click Canvas_Options.Button_Sound_On_Off",
-                  "click Canvas_Options.Button_Back"});
-        const Json played = game.AskJson("state");
-        ASSERT_GT(GlobalField(played, "score"), 0);
-        ASSERT_EQ(GlobalField(played, "colorMode"), 3);
-        ASSERT_EQ(GlobalField(played, "isSound"), false);
-        ASSERT_EQ(GlobalField(played, "gameInProcess"), true);
-        game.Run({"restart"});
-        afterRestart = game.AskJson("state");
-        game.Run({"settle"});
-        afterRestartAtTheMenu = game.AskJson("state");
-    }
-    Driven fresh(prefs);
-    EXPECT_EQ(afterRestart, fresh.AskJson("state"));
-    fresh.Run({"settle"});
-    EXPECT_EQ(afterRestartAtTheMenu, fresh.AskJson("state"));
-    EXPECT_EQ(GlobalField(afterRestartAtTheMenu, "colorMode"), 3) << "the options panel has read the store";
-    EXPECT_EQ(GlobalField(afterRestartAtTheMenu, "score"), 0) << "the score is read only to continue";
-}
-
-TEST_F(GameState, ModeTable) {
+// What a game of each mode is: its boards hold that many figures, and a
+// line of three scores three times the mode's multiplier on each tile.
+TEST(Modes, EachModeBuildsItsFiguresAndScoresItsMultiplier) {
     struct Row {
         int number;
         int figures;
         int multiplier;
     };
     for (const Row row : {Row{1, 4, 1}, Row{2, 5, 2}, Row{3, 6, 3}, Row{4, 7, 5}, Row{5, 8, 10}}) {
-        Global.SetupModeDependencies(row.number);
-        EXPECT_EQ(Global.numberOfFigures, row.figures) << "mode " << row.number;
-        EXPECT_EQ(Global.modeScoreMultiple, row.multiplier) << "mode " << row.number;
-        Global = GlobalState{};
-        Global.SetupModeDependencies(static_cast<GameMode>(row.number - 1));
-        EXPECT_EQ(Global.numberOfFigures, row.figures) << "GameMode " << row.number - 1;
-        EXPECT_EQ(Global.modeScoreMultiple, row.multiplier);
+        rules::RulesBoard game;
+        game.StartGame(row.number);
+        std::set<int> figures;
+        for (int y = 0; y < Global.sizeY; ++y) {
+            for (int x = 0; x < Global.sizeX; ++x) figures.insert(game.tile(x, y).ID);
+        }
+        EXPECT_EQ(figures.size(), static_cast<std::size_t>(row.figures)) << "mode " << row.number;
+        EXPECT_EQ(*figures.rbegin(), row.figures - 1) << "mode " << row.number;
+        EXPECT_EQ(Global.currentTileSprites.size(), static_cast<std::size_t>(row.figures)) << "mode " << row.number;
+
+        game.SetBoard(rules::kOneLineAtTheBottom);
+        ASSERT_TRUE(game.board().CheckMatch());
+        game.board().CheckBoardToDestroyTiles();
+        game.Frames(1);
+        EXPECT_EQ(Global.score, 3 * 3 * row.multiplier) << "mode " << row.number;
     }
 }
 
@@ -84,21 +64,27 @@ TEST_F(GameState, NumbersOutsideTheTableChangeNothing) {
     EXPECT_EQ(Global.modeScoreMultiple, 5);
 }
 
-TEST_F(GameState, StoreOperations) {
-    PrefStore store;
-    GlobalState::WriteGameMode(store, GameMode::hard);
-    EXPECT_EQ(store.GetInt("currentGameMode"), 4);
-    GlobalState::WriteGameMode(store, static_cast<GameMode>(7));
-    EXPECT_EQ(store.GetInt("currentGameMode"), 4);
+// The mode and the score a game leaves in the store are what the next run
+// of the game screen plays and continues with.
+TEST_F(GameState, AGameLeftInTheStoreIsTheOneTheNextRunGoesOnWith) {
+    CreateGameScreen([](PrefStore& p) {
+        GlobalState::WriteGameMode(p, GameMode::hard);
+        GlobalState::WriteGameMode(p, static_cast<GameMode>(7));  // no mode: stores nothing
+        Global.score = 1234;
+        Global.WriteScore(p);
+        Global = GlobalState{};
+    });
+    EXPECT_EQ(prefs().GetInt(keys::currentGameMode), 4);
+    EXPECT_EQ(Global.gameMode, GameMode::hard);
+    EXPECT_EQ(Global.numberOfFigures, 7);
+    EXPECT_EQ(Global.modeScoreMultiple, 5);
+    EXPECT_EQ(Global.score, 0) << "the score is read back only when the game is continued";
+    Global.ReadScore(prefs());
+    EXPECT_EQ(Global.score, 1234);
 
     Global.score = 55;
-    Global.ReadScore(store);  // missing key
-    EXPECT_EQ(Global.score, 0);
-    Global.score = 1234;
-    Global.WriteScore(store);
-    Global.score = 1;
-    Global.ReadScore(store);
-    EXPECT_EQ(Global.score, 1234);
+    Global.ReadScore(PrefStore{});
+    EXPECT_EQ(Global.score, 0) << "a store without a score continues from zero";
 }
 
 TEST_F(GameState, FirstStartWritesSeventeenDefaultsInOrder) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestWorld.h"
+#include "RulesBoard.h"
 #include "game/board/Board.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
@@ -18,7 +18,7 @@ class TileAppearance : public ::testing::Test {
 protected:
     void SetUp() override {
         Global = GlobalState{};
-        world = std::make_unique<testing::TestWorld>([](Scene& s) {
+        world = std::make_unique<rules::RulesWorld>([](Scene& s) {
             auto& board = s.CreateObject("Board");
             board.AddComponent<Board>();
         });
@@ -41,7 +41,7 @@ protected:
         return world->scene().Instantiate(recipe, *world->scene().Find("Board")).FindComponent<Tile>();
     }
 
-    std::unique_ptr<testing::TestWorld> world;
+    std::unique_ptr<rules::RulesWorld> world;
     Tile* tile = nullptr;
 };
 
