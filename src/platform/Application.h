@@ -6,7 +6,8 @@ namespace lumora {
 
 // The texts a platform shows of its own accord, in the interface's language:
 // the notice after sharing copied the link, the stand-in banner where no
-// ad network serves one, and what a browser says of a store it cannot keep. Empty until the game's language is applied.
+// ad network serves one, and what a browser says of a store it cannot
+// keep. Empty until the game's language is applied.
 struct PlatformTexts {
     std::string linkCopied;
     std::string bannerTitle;

@@ -15,9 +15,10 @@ namespace lumora {
 // browser writes it to disk only seconds later, and a killed browser loses
 // those seconds.
 //
-// The page may find it cannot keep the store (no IndexedDB, a failed
-// commit) or that another tab keeps it; it then writes nothing, and says
-// so in reports the game takes each frame.
+// The page may find it cannot keep the store (no IndexedDB) or that
+// another tab keeps it, and then writes nothing; that, a commit that
+// failed and a record it could not read it says in reports the game takes
+// each frame.
 class WebStore {
 public:
     static constexpr const char* kFolder = "/prefs";
