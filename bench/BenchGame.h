@@ -6,7 +6,7 @@
 #include "game/board/Board.h"
 #include "game/board/BoardSetup.h"
 #include "game/state/Global.h"
-#include "platform/Engine.h"
+#include "platform/GameSession.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/GameData.h"
 #include "scenes/GameScene.h"
@@ -17,13 +17,13 @@ namespace lumora {
 // The real game screen on headless services, its board shown, for the
 // benchmarks to build games on.
 struct BenchGame {
-    BenchGame() : engine(platform.services(), 42) {
+    BenchGame() : session(platform.services(), 42) {
         std::vector<std::string> errors;
         data = *GameData::Load(LUMORA_DATA_DIR, errors);
         Global = GlobalState{};
         engine.RegisterScene(kGameSceneName, [this](Scene& s) { BuildGameScene(s, data); });
         engine.LoadSceneAsync(kGameSceneName);
-        engine.RunFrame(1.0 / 30);
+        session.RunFrame(1.0 / 30);
         Canvas& canvas = *engine.currentScene()->Find("Canvas")->FindComponent<Canvas>();
         canvas.GO_board->SetShown(true);
         canvas.GO_panelMainMenu->SetShown(false);
@@ -42,7 +42,8 @@ struct BenchGame {
     Scene& scene() { return *engine.currentScene(); }
 
     HeadlessPlatform platform;
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
     GameData data;
     Board* board = nullptr;
 };

@@ -36,7 +36,7 @@ void BM_FrameAtRest(benchmark::State& state) {
     BenchGame game;
     game.Start(3);
     Global.isHintTimer = false;
-    for (auto _ : state) game.engine.RunFrame(1.0 / 60);
+    for (auto _ : state) game.session.RunFrame(1.0 / 60);
 }
 BENCHMARK(BM_FrameAtRest)->Unit(benchmark::kMicrosecond);
 
@@ -51,7 +51,7 @@ void BM_FrameDuringCascade(benchmark::State& state) {
         for (int y = 0; y < 3; ++y) Global.tileArray(2, y)->isReadyToDestroy = true;
         game.board->CheckBoardToDestroyTiles();
         state.ResumeTiming();
-        for (int i = 0; i < 45; ++i) game.engine.RunFrame(1.0 / 60);
+        for (int i = 0; i < 45; ++i) game.session.RunFrame(1.0 / 60);
         frames += 45;
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));

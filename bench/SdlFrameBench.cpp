@@ -30,7 +30,7 @@ struct BenchScreen {
           renderer(sdl.get(), {LUMORA_GENERATED_DIR "/pictures", LUMORA_DATA_DIR "/fonts"}, notice, ads, texts, log) {
         game.Start(3);
         Global.isHintTimer = false;
-        game.engine.RunFrame(1.0 / 30);
+        game.session.RunFrame(1.0 / 30);
         glow = game.scene().Find("VolumeLumora")->FindComponent<GlowVolume>();
     }
     Scene& scene() { return game.scene(); }

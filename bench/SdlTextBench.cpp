@@ -27,7 +27,7 @@ void BM_FirstMenuFrame(benchmark::State& state) {
     Canvas& canvas = *game.scene().Find("Canvas")->FindComponent<Canvas>();
     canvas.GO_board->SetShown(false);
     canvas.GO_panelMainMenu->SetShown(true);
-    game.engine.RunFrame(1.0 / 30);
+    game.session.RunFrame(1.0 / 30);
     const SdlHandle<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
     const SdlHandle<SDL_Renderer> sdl(SDL_CreateSoftwareRenderer(surface.get()));

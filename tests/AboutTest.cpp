@@ -2,7 +2,10 @@
 // button blink, the frame-rate cap and the version label.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Player.h"
+#include "platform/ScreenControls.h"
 #include "ui/about/Canvas_About.h"
 #include "ui/common/ButtonClickAnimation.h"
 #include "ui/common/FrameRate_Controller.h"
@@ -66,6 +69,21 @@ TEST(About, WithNoSpeedTheListStandsStill) {
     EXPECT_EQ(game.Scroll(), 1.0f);
 }
 
+// Drags the credits until the control bound to `binding` stands in their
+// view with nothing over it, as a player does before tapping it.
+bool ScrollIntoView(GameScreen& game, const std::string& binding) {
+    for (float value = 1; value >= 0; value -= 0.05f) {
+        const ScreenControls controls(game.scene(), game.engine.screen());
+        const auto control = controls.Find(binding);
+        const auto reachable = controls.Reachable();
+        if (control && std::any_of(reachable.begin(), reachable.end(), [&](const auto& c) { return c.Is(*control); })) {
+            return true;
+        }
+        game.engine.RunFrame(game.dt, FrameInput{false, {ScrollEvent{game.canvas().scrollbarAbout, value}}});
+    }
+    return false;
+}
+
 TEST(About, EachLinkOpensItsAddressAfterAClick) {
     GameScreen probe;
     const AppConfig& app = probe.data.app;
@@ -85,6 +103,7 @@ TEST(About, EachLinkOpensItsAddressAfterAClick) {
         SCOPED_TRACE(binding);
         GameScreen game;
         game.Press(kAbout);
+        ASSERT_TRUE(ScrollIntoView(game, binding));
         game.Press(binding);
         EXPECT_EQ(game.platform.application.opened, std::vector<std::string>{address});
         EXPECT_EQ(game.Clicks(), 2);

@@ -33,7 +33,7 @@ TEST(BoardSoak, HintedMovesAlwaysSettleOnASoundBoard) {
         for (int i = 0; i < 150; ++i) {
             if (game.canvas().GO_panelEndMoves->IsShown()) {
                 if (game.prefs().GetInt(keys::currentLives) == 0) break;
-                game.canvas().Canvas_Panel_EndMoves->Button_Reshuffle();
+                game.canvas().canvas_Panel_EndMoves->Button_Reshuffle();
             }
             ASSERT_TRUE(Global.gamePlayIsFree);
             ExpectRestingBoard(game);

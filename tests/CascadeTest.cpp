@@ -124,7 +124,7 @@ TEST(OutOfMoves, ThreeEventsTakeEveryLifeAndEndTheGame) {
         EXPECT_EQ(game.canvas().GO_text_noMoreLives->IsShownSelf(), over);
         EXPECT_EQ(game.canvas().GO_text_gameOver->IsShownSelf(), over);
         if (!over) {
-            game.canvas().Canvas_Panel_EndMoves->Button_Reshuffle();
+            game.canvas().canvas_Panel_EndMoves->Button_Reshuffle();
             EXPECT_TRUE(Global.gamePlayIsFree);
             EXPECT_FALSE(Global.isPause);
             EXPECT_EQ(Global.score, 120) << "a reshuffle keeps the score";
@@ -138,7 +138,7 @@ TEST(OutOfMoves, ThreeEventsTakeEveryLifeAndEndTheGame) {
 
 TEST(OutOfMoves, SeveralStartsInOneFrameTakeOneLifeOnly) {
     StuckBoard game;
-    for (int i = 0; i < 3; ++i) game.canvas().Canvas_Panel_EndMoves->EnablePanel_EndMoves();
+    for (int i = 0; i < 3; ++i) game.canvas().canvas_Panel_EndMoves->EnablePanel_EndMoves();
     game.Frames(31);
     EXPECT_EQ(game.Lives(), 2);
     EXPECT_EQ(game.LostLifeSounds(), 3) << "each run plays the sound";
@@ -149,7 +149,7 @@ TEST(OutOfMoves, BackToTheMenuWithLivesLeftBuildsTheWaitingBoard) {
     game.RunOutOfMoves();
     ASSERT_TRUE(game.Settle());
     Ref<Tile> old = Global.tileArray(0, 0);
-    game.canvas().Canvas_Panel_EndMoves->Button_BackToMainMenu();
+    game.canvas().canvas_Panel_EndMoves->Button_BackToMainMenu();
     EXPECT_FALSE(old);
     EXPECT_TRUE(Global.tileArray(0, 0));
     EXPECT_FALSE(game.canvas().GO_board->IsShownSelf());

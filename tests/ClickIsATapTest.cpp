@@ -5,7 +5,7 @@
 
 #include "DrivenGame.h"
 #include "TestWorld.h"
-#include "platform/PlayerInput.h"
+#include "platform/GameSession.h"
 #include "platform/ScreenControls.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -67,10 +67,9 @@ TEST(ClickIsATap, ACoveredControlIsNotPressedAndTheFocusSkipsIt) {
     std::vector<std::string> pressed;
     TestWorld world([&](Scene& s) { BuildOverlap(s, pressed); });
     world.Frames(1);
-    PlayerInput input;
     const auto tap = [&](const std::string& binding) {
-        const bool found = input.TapControl(world.scene(), world.engine.screen(), binding);
-        world.engine.RunFrame(1.0 / 30, input.Take());
+        const bool found = world.session.TapControl(binding);
+        world.Frames(1);
         return found;
     };
     EXPECT_TRUE(tap("Test.Under"));

@@ -59,6 +59,8 @@ struct Driven {
     explicit Driven(const std::filesystem::path& prefs, std::uint64_t seed = 7, std::string locale = "en",
                     GameData gameData = LoadData())
         : data(std::move(gameData)), driver(data, Options(prefs, seed, std::move(locale)), out) {}
+    explicit Driven(const HeadlessDriver::Options& options, GameData gameData = LoadData())
+        : data(std::move(gameData)), driver(data, options, out) {}
     ~Driven() { Global = GlobalState{}; }
 
     static HeadlessDriver::Options Options(const std::filesystem::path& prefs, std::uint64_t seed, std::string locale) {

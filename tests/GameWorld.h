@@ -12,6 +12,7 @@
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
 #include "platform/ConfigFile.h"
+#include "platform/widgets/Image.h"
 #include "scenes/GameData.h"
 #include "scenes/GameScene.h"
 #include "ui/screens/Canvas.h"
@@ -73,9 +74,10 @@ struct GameWorld {
         board().boardSetup->SetTilesOnBoard();
     }
 
-    // A touch on the tile of cell (x, y) through its touch area.
+    // A tap on the middle of the touch area of the tile of cell (x, y).
     void Touch(int x, int y) {
-        world.engine.RunFrame(dt, FrameInput{false, {TouchEvent{tile(x, y).imageTileButton}}});
+        if (const Image* area = tile(x, y).imageTileButton.get()) world.session.TapObject(area->gameObject());
+        world.session.RunFrame(dt);
     }
 
     bool CascadeRunning() {
@@ -93,7 +95,7 @@ struct GameWorld {
     // Runs frames until nothing moves any more; false if `maxSeconds` pass first.
     bool Settle(double maxSeconds = 60) {
         for (double t = 0; t < maxSeconds; t += dt) {
-            world.engine.RunFrame(dt);
+            world.session.RunFrame(dt);
             if (!CascadeRunning()) return true;
         }
         return false;

@@ -9,8 +9,7 @@
 #include "TestWorld.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/HitTest.h"
-#include "platform/PlayerInput.h"
+#include "platform/ScreenLayout.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/widgets/Image.h"
@@ -51,8 +50,7 @@ struct VirtualPad {
 struct PadGame {
     TempDir dir;
     testing::Program program{dir.path / "p.store"};
-    PlayerInput input;
-    SdlInput sdl{input, [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; }};
+    SdlInput sdl{program.session, nullptr};
     VirtualPad pad;
 
     Engine& engine() { return program.engine; }
@@ -60,11 +58,8 @@ struct PadGame {
     void Frames(int frames = 1) {
         SDL_JoystickUpdate();
         SDL_Event event;
-        while (SDL_PollEvent(&event)) sdl.Handle(event, engine().currentScene(), engine().screen());
-        for (int i = 0; i < frames; ++i) {
-            engine().RunFrame(1.0 / 30, input.Take());
-            input.Follow(*engine().currentScene(), engine().screen());
-        }
+        while (SDL_PollEvent(&event)) sdl.Handle(event);
+        program.Frames(frames);
     }
     void Button(SDL_GameControllerButton button) {
         SDL_JoystickSetVirtualButton(pad.joystick, button, 1);
@@ -78,7 +73,7 @@ struct PadGame {
         SDL_JoystickSetVirtualAxis(pad.joystick, axis, 0);
         Frames();
     }
-    std::string Focus() { return input.keys().focus().value_or(""); }
+    std::string Focus() { return program.session.keys().focus().value_or(""); }
     void Press(const std::string& binding) {
         for (int i = 0; i < 30 && Focus() != binding; ++i) Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         ASSERT_EQ(Focus(), binding);
@@ -86,7 +81,7 @@ struct PadGame {
     }
     // The screen point of a tile's touch area: where the cursor stands on it.
     Vec2 CentreOf(const Ref<Tile>& tile) {
-        const auto placed = HitTest(*engine().currentScene(), engine().screen())
+        const auto placed = ScreenLayout(*engine().currentScene(), engine().screen())
                                 .PlacementOf(tile->imageTileButton->gameObject());
         return {placed->rect.x + placed->rect.width / 2, placed->rect.y + placed->rect.height / 2};
     }
@@ -94,7 +89,7 @@ struct PadGame {
     void Select(const Ref<Tile>& tile) {
         const Vec2 goal = CentreOf(tile);
         for (int i = 0; i < 30; ++i) {
-            const Vec2 at = input.keys().cursor().value();
+            const Vec2 at = program.session.keys().cursor().value();
             if (std::abs(at.x - goal.x) < 1 && std::abs(at.y - goal.y) < 1) break;
             if (std::abs(at.x - goal.x) >= 1) {
                 Stick(SDL_CONTROLLER_AXIS_LEFTX, at.x < goal.x ? 32767 : -32768);
@@ -118,7 +113,7 @@ TEST(Gamepad, PlaysAScoringSwapAndTheMenusAndIsHotPlugged) {
     game.Frames(2);
     game.Press("Canvas_MainMenu.Button_NewGame");
     game.Press("Canvas_Panel_NewGame.Button_Play_NewGame");
-    ASSERT_TRUE(game.input.keys().cursor()) << "the board's cursor takes over from the focus";
+    ASSERT_TRUE(game.program.session.keys().cursor()) << "the board's cursor takes over from the focus";
 
     const Ref<Tile> first = Global.tileForPossibleMove1;
     const Ref<Tile> second = Global.tileForPossibleMove2;

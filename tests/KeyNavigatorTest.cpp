@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "platform/PlayerInput.h"
+#include "platform/GameSession.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
@@ -44,20 +44,19 @@ void BuildPanel(Scene& s, std::vector<std::string>& pressed) {
 struct Panel {
     std::vector<std::string> pressed;
     TestWorld world{[this](Scene& s) { BuildPanel(s, pressed); }};
-    PlayerInput input;
+    GameSession& session = world.session;
     Panel() { world.Frames(1); }
     std::string Key(lumora::Key key) {
-        input.Press(world.scene(), world.engine.screen(), key);
-        world.engine.RunFrame(1.0 / 30, input.Take());
-        input.Follow(world.scene(), world.engine.screen());
-        return input.keys().focus().value_or("none");
+        session.Press(key);
+        world.Frames(1);
+        return session.keys().focus().value_or("none");
     }
     float SliderValue() { return world.scene().Find("Slider")->FindComponent<Slider>()->value(); }
 };
 
 TEST(KeyNavigator, TheFocusGoesInReadingOrderOverWhatCanBeUsedAndWraps) {
     Panel panel;
-    EXPECT_EQ(panel.input.keys().focus(), std::nullopt);
+    EXPECT_EQ(panel.session.keys().focus(), std::nullopt);
     const std::vector<std::pair<Key, std::string>> steps{
         {Key::Next, "Panel.Left"},  // the first key only shows the focus
         {Key::Next, "Panel.Right"},
@@ -81,9 +80,9 @@ TEST(KeyNavigator, LeftAndRightMoveAFocusedSliderByATenthWithinItsRange) {
     panel.Key(Key::Left);
     panel.Key(Key::Left);
     EXPECT_FLOAT_EQ(panel.SliderValue(), 4.0f);
-    EXPECT_EQ(panel.input.keys().focus(), "Panel.Slider_Volume") << "the focus stays on the slider";
-    panel.input.PointerDown(panel.world.scene(), panel.world.engine.screen(), {10, 10});
-    EXPECT_EQ(panel.input.keys().focus(), std::nullopt) << "a touch hides the focus";
+    EXPECT_EQ(panel.session.keys().focus(), "Panel.Slider_Volume") << "the focus stays on the slider";
+    panel.session.PointerDown({10, 10});
+    EXPECT_EQ(panel.session.keys().focus(), std::nullopt) << "a touch hides the focus";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "Player.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/Engine.h"
+#include "platform/GameSession.h"
 #include "platform/media/GlowVolume.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -44,20 +44,21 @@ struct TwoWays {
           wholeRenderer(SDL_CreateSoftwareRenderer(wholeScreen.get())),
           platform(partsRenderer.get(), {folder.path / "prefs.store", "en", LUMORA_GENERATED_DIR,
                                          std::filesystem::path(LUMORA_DATA_DIR) / "fonts"}),
-          engine(platform.services(), 7, {1080, 1920}) {
+          session(platform.services(), 7, {1080, 1920}) {
         Global = GlobalState{};
         whole.emplace(wholeRenderer.get(),
                       SdlRenderer::Folders{std::filesystem::path(LUMORA_GENERATED_DIR) / "pictures",
                                            std::filesystem::path(LUMORA_DATA_DIR) / "fonts"},
                       platform.notice, platform.ads, platform.application.platformTexts(), platform.log);
         whole->SetPartialRedraw(false);
+        session.SetScreen({width, height});
         RegisterScreens(engine, data);
     }
     ~TwoWays() { Global = GlobalState{}; }
 
     // One frame, drawn both ways; false (with a failure) when they differ.
-    bool Frame(const FrameInput& input = {}) {
-        engine.RunFrame(kFrame, input);
+    bool Frame() {
+        session.RunFrame(kFrame);
         whole->Draw(*engine.currentScene());
         ++frames;
         if (!platform.renderer.presentedLastFrame()) return true;
@@ -92,11 +93,15 @@ struct TwoWays {
         return true;
     }
     bool Press(const std::string& binding) {
-        Button* button = testing::FindButton(*engine.currentScene(), binding);
-        if (!button) ADD_FAILURE() << "no control is bound to " << binding;
-        return button && Frame(FrameInput{false, {PressEvent{RefTo(*button)}}}) && Frames(20);
+        const bool bound = session.TapControl(binding);
+        if (!bound) ADD_FAILURE() << "no control is bound to " << binding;
+        return bound && Frame() && Frames(20);
     }
-    bool Touch(const Ref<Tile>& tile) { return tile && Frame(FrameInput{false, {TouchEvent{tile->imageTileButton}}}); }
+    bool Touch(const Ref<Tile>& tile) {
+        if (!tile) return false;
+        if (tile->imageTileButton) session.TapObject(tile->imageTileButton->gameObject());
+        return Frame();
+    }
 
     GameData data;
     TempDir folder;
@@ -105,7 +110,8 @@ struct TwoWays {
     SdlHandle<SDL_Renderer> partsRenderer;
     SdlHandle<SDL_Renderer> wholeRenderer;
     SdlPlatform platform;
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
     std::optional<SdlRenderer> whole;
     int frames = 0;
     int drawn = 0;

@@ -19,6 +19,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/widgets/Binding.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "scenes/GameData.h"
 #include "scenes/GameScene.h"
 #include "ui/screens/Canvas.h"
@@ -38,22 +39,32 @@ inline Button* FindButton(Scene& scene, const std::string& binding) {
     return found;
 }
 
-// Plays a screen as the player does: presses and the back key arrive as one
-// frame's input, so a hidden or untouchable control ignores its press.
+// A tap at the centre of the tile's touch area, through the session's screen.
+inline void TapTile(GameSession& session, int x, int y) {
+    if (const Image* area = Global.tileArray(x, y)->imageTileButton.get()) session.TapObject(area->gameObject());
+}
+
+// Plays a screen as the player does: a press is a tap at the control's
+// centre, so a hidden, covered or untouchable control is not pressed, and
+// taps and the back key arrive as the next frame's input.
 struct Player {
-    Player(Engine& runEngine, HeadlessPlatform& runPlatform) : engine(runEngine), platform(runPlatform) {}
+    Player(GameSession& runSession, HeadlessPlatform& runPlatform)
+        : session(runSession), engine(runSession.engine()), platform(runPlatform) {}
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.RunFrame(dt);
+        for (int i = 0; i < count; ++i) session.RunFrame(dt);
     }
     void Press(const std::string& binding) {
-        Button* button = FindButton(scene(), binding);
-        ASSERT_NE(button, nullptr) << "no control is bound to " << binding;
-        engine.RunFrame(dt, FrameInput{false, {PressEvent{RefTo(*button)}}});
+        ASSERT_TRUE(session.TapControl(binding)) << "no control is bound to " << binding;
+        session.RunFrame(dt);
     }
-    void Back() { engine.RunFrame(dt, FrameInput{true, {}}); }
+    void Back() {
+        session.BackKey();
+        session.RunFrame(dt);
+    }
     void Touch(int x, int y) {
-        engine.RunFrame(dt, FrameInput{false, {TouchEvent{Global.tileArray(x, y)->imageTileButton}}});
+        TapTile(session, x, y);
+        session.RunFrame(dt);
     }
 
     Scene& scene() { return *engine.currentScene(); }
@@ -94,11 +105,12 @@ struct Player {
     }
     // The board has run out of moves; one second later the panel is open.
     void RunOutOfMoves() {
-        canvas().Canvas_Panel_EndMoves->EnablePanel_EndMoves();
+        canvas().canvas_Panel_EndMoves->EnablePanel_EndMoves();
         Frames(31);
     }
     int Lives() { return prefs().GetInt(keys::currentLives); }
 
+    GameSession& session;
     Engine& engine;
     HeadlessPlatform& platform;
     double dt = 1.0 / 30;
@@ -122,7 +134,7 @@ struct GameScreen : GameScreenRun, Player {
     explicit GameScreen(std::function<void(PrefStore&)> seed = {}, GameData gameData = LoadGameData(),
                         std::filesystem::path prefsFile = {})
         : GameScreenRun(std::move(seed), std::move(gameData), std::move(prefsFile)),
-          Player(world.engine, world.platform) {
+          Player(world.session, world.platform) {
         Frames(1);
     }
 };
@@ -131,21 +143,21 @@ struct GameScreen : GameScreenRun, Player {
 // screen. A new run on the same store file is a restart.
 struct ProgramRun {
     explicit ProgramRun(const std::filesystem::path& prefsFile)
-        : data(LoadGameData()), ownPlatform(prefsFile), ownEngine(ownPlatform.services(), 7) {
+        : data(LoadGameData()), ownPlatform(prefsFile), ownSession(ownPlatform.services(), 7) {
         Global = GlobalState{};
-        RegisterScreens(ownEngine, data);
+        RegisterScreens(ownSession.engine(), data);
     }
     ~ProgramRun() { Global = GlobalState{}; }
 
     GameData data;
     HeadlessPlatform ownPlatform;
-    Engine ownEngine;
+    GameSession ownSession;
 };
 
 struct Program : ProgramRun, Player {
     // The first frame, which puts up the start-up screen, is `frame` seconds long like every later one.
     explicit Program(const std::filesystem::path& prefsFile, double frame = 1.0 / 30)
-        : ProgramRun(prefsFile), Player(ownEngine, ownPlatform) {
+        : ProgramRun(prefsFile), Player(ownSession, ownPlatform) {
         dt = frame;
         Frames(1);
     }

@@ -171,7 +171,7 @@ TEST(PrefStore, SigkillAfterAFrameLosesNoneOfItsWrites) {
             ::close(pipeFds[0]);
             testing::TestWorld world([](Scene& s) { s.CreateObject("Writer").AddComponent<FrameWriter>(); }, file);
             for (;;) {
-                world.engine.RunFrame(1.0 / 30);
+                world.session.RunFrame(1.0 / 30);
                 const int n = static_cast<int>(world.engine.frameCount());
                 if (::write(pipeFds[1], &n, sizeof n) != sizeof n) ::_exit(1);
             }

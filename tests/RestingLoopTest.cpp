@@ -35,8 +35,8 @@ struct SteppedLoop {
     double Until(const std::function<bool()>& done, double limit = 30) {
         while (run.engine.time() < limit) {
             double dt = kPeriod;
-            if (rests) dt += Rest(run.engine.time(), run.engine.NextDueTime(), kPeriod, SleptThrough);
-            run.engine.RunFrame(dt);
+            if (rests) dt += Rest(run.engine.time(), run.session.NextDueTime(), kPeriod, SleptThrough);
+            run.session.RunFrame(dt);
             ++frames;
             if (done()) return run.engine.time();
         }

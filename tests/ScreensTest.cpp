@@ -405,7 +405,7 @@ TEST(BackKey, DoesNothingInTheSecondBeforeTheOutOfMovesPanelOpens) {
     GameScreen game;
     game.PlayNewGame(3);
     Global.gamePlayIsFree = false;  // as the cascade that found no move leaves it
-    game.canvas().Canvas_Panel_EndMoves->EnablePanel_EndMoves();
+    game.canvas().canvas_Panel_EndMoves->EnablePanel_EndMoves();
     game.Frames(10);
     const long clicks = game.Clicks();
     game.Back();

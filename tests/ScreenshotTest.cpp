@@ -24,8 +24,8 @@
 #include "game/tile/Tile.h"
 #include "platform/Engine.h"
 #include "platform/FocusFrame.h"
-#include "platform/HitTest.h"
-#include "platform/PlayerInput.h"
+#include "platform/ScreenLayout.h"
+#include "platform/GameSession.h"
 #include "platform/ScreenControls.h"
 #include "platform/media/GlowVolume.h"
 #include "platform/media/SpriteRenderer.h"
@@ -38,7 +38,6 @@
 namespace lumora {
 namespace {
 
-using testing::FindButton;
 using testing::TempDir;
 
 constexpr int kWidth = 540;  // half the reference screen: 0.5 output pixels a reference pixel
@@ -74,8 +73,9 @@ struct Game {
           renderer(SDL_CreateSoftwareRenderer(surface.get())),
           platform(renderer.get(), {folder.path / "prefs.store", "en", LUMORA_GENERATED_DIR,
                                     std::filesystem::path(LUMORA_DATA_DIR) / "fonts"}),
-          engine(platform.services(), 7, {1080, 1920}) {
+          session(platform.services(), 7, {1080, 1920}) {
         Global = GlobalState{};
+        session.SetScreen({kWidth, kHeight});
         if (seed) seed(platform.prefs);
         RegisterScreens(engine, data);
         Frames(1);
@@ -83,18 +83,16 @@ struct Game {
     ~Game() { Global = GlobalState{}; }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.RunFrame(kFrame);
+        for (int i = 0; i < count; ++i) session.RunFrame(kFrame);
     }
     // A press of the control bound to `binding`, then time for its blink to end.
     void Press(const std::string& binding) {
-        Button* button = FindButton(scene(), binding);
-        ASSERT_NE(button, nullptr) << "no control is bound to " << binding;
-        engine.RunFrame(kFrame, FrameInput{false, {PressEvent{RefTo(*button)}}});
-        Frames(20);
+        ASSERT_TRUE(session.TapControl(binding)) << "no control is bound to " << binding;
+        Frames(21);
     }
     void Back() {
-        engine.RunFrame(kFrame, FrameInput{true, {}});
-        Frames(20);
+        session.BackKey();
+        Frames(21);
     }
     bool ReachGameScreen() {
         for (int i = 0; i < 600 && scene().name() != "GameScene"; ++i) Frames(1);
@@ -153,7 +151,7 @@ struct Game {
     // Every interface label with a text that is shown and not scrolled out of its view.
     template <class Visit>
     void ForEachLabel(Visit&& visit) {
-        HitTest(scene(), engine.screen()).ForEachShown([&](GameObject& object, const HitTest::Placement& at) {
+        ScreenLayout(scene(), engine.screen()).ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) {
             auto* label = object.FindComponent<TextLabel>();
             if (!label || at.inWorld || label->text.empty() || !label->enabled || !label->enabledGraphic) return;
             const ScreenRect& r = at.rect;
@@ -169,7 +167,8 @@ struct Game {
     SdlHandle<SDL_Surface> surface;
     SdlHandle<SDL_Renderer> renderer;
     SdlPlatform platform;
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
 };
 
 // A caption on a plate keeps this far (reference pixels) from the plate's sides.
@@ -417,13 +416,11 @@ TEST(Screenshot, TheKeyFocusAndTheBoardsCursorAreAGoldFrame) {
     Game run;
     run.Press("PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy");
     ASSERT_TRUE(run.ReachGameScreen());
-    PlayerInput input;
+    GameSession& session = run.session;
     const ScreenSize screen = run.engine.screen();
     const auto frame = [&](Key key) {
-        input.Press(run.scene(), screen, key);
-        run.engine.RunFrame(kFrame, input.Take());
-        input.Follow(run.scene(), screen);
-        run.Frames(1);
+        session.Press(key);
+        run.Frames(2);
     };
     // The middle of the frame's top bar, around a rectangle, in output pixels.
     const auto topBar = [](const ScreenRect& r) {
@@ -441,15 +438,14 @@ TEST(Screenshot, TheKeyFocusAndTheBoardsCursorAreAGoldFrame) {
     run.Save("key_focus");
     EXPECT_TRUE(gold(topBar(newGame))) << "the focus on the first button that can be pressed";
 
-    input.Tap(run.scene(), screen, {newGame.x + newGame.width / 2, newGame.y + newGame.height / 2});
-    run.engine.RunFrame(kFrame, input.Take());
-    run.Frames(20);
+    ASSERT_TRUE(session.TapControl("Canvas_MainMenu.Button_NewGame"));
+    run.Frames(21);
     EXPECT_FALSE(gold(topBar(newGame))) << "a touch hides it";
     run.Press("Canvas_Panel_NewGame.Button_Play_NewGame");
     frame(Key::Up);
     run.Save("key_cursor");
-    const Vec2 cursor = *input.keys().cursor();
-    const float cell = HitTest(run.scene(), screen).pixelsPerUnit();
+    const Vec2 cursor = *session.keys().cursor();
+    const float cell = ScreenLayout(run.scene(), screen).pixelsPerUnit();
     const float edge = cursor.y - cell / 2 + FocusFrame::kThickness / 2;
     EXPECT_TRUE(gold({static_cast<int>(cursor.x * kScale), static_cast<int>(edge * kScale)}))
         << "the cursor's frame lies on its cell's edge";

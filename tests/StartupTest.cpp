@@ -43,7 +43,7 @@ TEST(Startup, WithoutConsentNothingLoadsHoweverLongThePlayerWaits) {
     EXPECT_TRUE(run.prefs().HasKey(keys::isAcceptedPrivacyPolicy));
     EXPECT_EQ(run.prefs().GetInt(keys::isAcceptedPrivacyPolicy), 0);
     run.Frames(600);
-    run.engine.RunFrame(120);
+    run.session.RunFrame(120);
     EXPECT_EQ(run.scene().name(), "PreloadScene");
     EXPECT_EQ(run.engine.loadedScenes(), (std::vector<std::string>{"PreloadScene"}));
     EXPECT_TRUE(ConsentShown(run));

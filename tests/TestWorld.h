@@ -8,28 +8,29 @@
 
 #include <unistd.h>
 
-#include "platform/Engine.h"
+#include "platform/GameSession.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace lumora::testing {
 
-// An engine on headless services with one screen, "Test", built by `build`
-// and loaded by the first frame.
+// A game session on headless services with one screen, "Test", built by
+// `build` and loaded by the first frame.
 struct TestWorld {
     explicit TestWorld(std::function<void(Scene&)> build, std::filesystem::path prefsFile = {},
                        std::string systemLanguage = "en", std::uint64_t seed = 1)
-        : platform(std::move(prefsFile), std::move(systemLanguage)), engine(platform.services(), seed) {
+        : platform(std::move(prefsFile), std::move(systemLanguage)), session(platform.services(), seed) {
         engine.RegisterScene("Test", std::move(build));
         engine.LoadSceneAsync("Test");
     }
 
     void Frames(int count, double dt = 1.0 / 30) {
-        for (int i = 0; i < count; ++i) engine.RunFrame(dt);
+        for (int i = 0; i < count; ++i) session.RunFrame(dt);
     }
     Scene& scene() { return *engine.currentScene(); }
 
     HeadlessPlatform platform;
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
 };
 
 // A fresh folder under the system's temporary folder, removed afterwards.

@@ -15,8 +15,8 @@
 
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/Engine.h"
-#include "platform/widgets/Button.h"
+#include "platform/GameSession.h"
+#include "platform/widgets/Image.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindow.h"
@@ -47,26 +47,28 @@ struct Session {
     Session(SdlWindow& shown, const std::filesystem::path& prefs)
         : window(shown),
           platform(shown.renderer(), {prefs, "en", GameData::GeneratedFolder(), GameData::DefaultFolder() / "fonts"}),
-          engine(platform.services(), 7, {1080, 1920}) {
+          session(platform.services(), 7, {1080, 1920}) {
         std::vector<std::string> errors;
         data = *GameData::Load(GameData::DefaultFolder(), errors);
         RegisterScreens(engine, data);
     }
 
-    void Frames(int count, FrameInput input = {}) {
-        for (int i = 0; i < count; ++i) engine.RunFrame(kFrame, i == 0 ? input : FrameInput{});
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            session.SetScreen(window.OutputSize());
+            session.RunFrame(kFrame);
+        }
     }
+    // A tap at the control's centre, as the window's player makes it.
     bool Press(const std::string& binding) {
-        Button* found = nullptr;
-        engine.currentScene()->ForEachComponent([&](Component& c) {
-            auto* button = dynamic_cast<Button*>(&c);
-            if (!found && button && button->HasBinding(binding) && button->CanBePressed()) found = button;
-        });
-        if (found) Frames(20, FrameInput{false, {PressEvent{RefTo(*found)}}});
-        return found != nullptr;
+        const bool bound = session.TapControl(binding);
+        if (bound) Frames(20);
+        return bound;
     }
     void Touch(const Ref<Tile>& tile) {
-        if (tile) Frames(1, FrameInput{false, {TouchEvent{tile->imageTileButton}}});
+        if (!tile || !tile->imageTileButton) return;
+        session.TapObject(tile->imageTileButton->gameObject());
+        Frames(1);
     }
     void Resize(std::mt19937& random) {
         std::uniform_int_distribution<int> width(300, 1000);
@@ -114,7 +116,8 @@ struct Session {
     SdlWindow& window;
     SdlPlatform platform;
     GameData data;
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
 };
 
 }  // namespace

@@ -21,6 +21,4 @@ void Install() {
 
 int Received() { return received; }
 
-void Reset() { received = 0; }
-
 }  // namespace lumora::quit_signals

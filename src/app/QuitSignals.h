@@ -14,8 +14,6 @@ namespace quit_signals {
 void Install();
 // The signal that asked the program to end, 0 if none has.
 int Received();
-// Forgets a signal received (for tests that run several programs).
-void Reset();
 
 }  // namespace quit_signals
 

@@ -34,17 +34,17 @@ bool StillShown(const ScreenControls::Control& control) {
 
 }  // namespace
 
-std::optional<KeyNavigator::Board> KeyNavigator::BoardOf(const HitTest& hitTest) {
+std::optional<KeyNavigator::WorldCells> KeyNavigator::CellsOf(const ScreenLayout& layout) {
     // Every world image counts, touchable or not: a hole is still a cell.
     std::vector<Vec2> centres;
-    Board board;
-    hitTest.ForEachShown([&](GameObject& object, const HitTest::Placement& at) {
-        if (!at.inWorld || !HitTest::Find<Image>(object)) return;
+    WorldCells board;
+    layout.ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) {
+        if (!at.inWorld || !ScreenLayout::Find<Image>(object)) return;
         board.bounds = centres.empty() ? at.rect : Union(board.bounds, at.rect);
         centres.push_back(Centre(at.rect));
     });
     if (centres.empty()) return std::nullopt;
-    board.cell = hitTest.pixelsPerUnit();
+    board.cell = layout.pixelsPerUnit();
     const Vec2 middle = Centre(board.bounds);
     float best = std::numeric_limits<float>::max();
     for (const Vec2 c : centres) {
@@ -59,7 +59,7 @@ std::optional<KeyNavigator::Board> KeyNavigator::BoardOf(const HitTest& hitTest)
 void KeyNavigator::Press(Scene& scene, ScreenSize screen, Key key, Pointer& pointer) {
     if (key == Key::Back) return pointer.BackKey();
     const ScreenControls controls(scene, screen);
-    const std::optional<Board> board = BoardOf(controls.hitTest());
+    const std::optional<WorldCells> board = CellsOf(controls.layout());
     // The back key during play is the pause.
     if (key == Key::Pause) {
         if (board) pointer.BackKey();
@@ -95,12 +95,12 @@ void KeyNavigator::Hide() {
 void KeyNavigator::Follow(Scene& scene, ScreenSize screen) {
     if (shows_ == Shows::Nothing) return frame_.Hide();
     const ScreenControls controls(scene, screen);
-    const std::optional<Board> board = BoardOf(controls.hitTest());
+    const std::optional<WorldCells> board = CellsOf(controls.layout());
     Resolve(controls, board);
     Draw(scene, board);
 }
 
-void KeyNavigator::Resolve(const ScreenControls& controls, const std::optional<Board>& board) {
+void KeyNavigator::Resolve(const ScreenControls& controls, const std::optional<WorldCells>& board) {
     if (shows_ == Shows::Nothing) return;
     if (shows_ == Shows::Cursor && !board) shows_ = Shows::Focus;
     if (shows_ == Shows::Focus) {
@@ -127,13 +127,13 @@ void KeyNavigator::Resolve(const ScreenControls& controls, const std::optional<B
     if (shows_ == Shows::Cursor) ShowCursor(*board);
 }
 
-void KeyNavigator::ShowCursor(const Board& board) {
+void KeyNavigator::ShowCursor(const WorldCells& board) {
     shows_ = Shows::Cursor;
     if (!cursorPlaced_ || !board.bounds.Contains(cursor_)) cursor_ = board.nearestToMiddle;
     cursorPlaced_ = true;
 }
 
-void KeyNavigator::MoveCursor(const Board& board, Key key) {
+void KeyNavigator::MoveCursor(const WorldCells& board, Key key) {
     Vec2 next = cursor_;
     // Screen rows grow downwards.
     if (key == Key::Up) next.y -= board.cell;
@@ -177,7 +177,7 @@ void KeyNavigator::Select(Scene& scene, ScreenSize screen, Pointer& pointer) con
     if (shows_ == Shows::Focus && focused_ && focused_->button) pointer.Tap(scene, screen, focused_->Centre());
 }
 
-void KeyNavigator::Draw(Scene& scene, const std::optional<Board>& board) {
+void KeyNavigator::Draw(Scene& scene, const std::optional<WorldCells>& board) {
     if (shows_ == Shows::Cursor && board) {
         // The cursor's frame lies inside its cell, clear of the neighbours.
         const float inset = FocusFrame::kReach;

@@ -38,22 +38,22 @@ public:
 
 private:
     enum class Shows { Nothing, Cursor, Focus };
-    // The cells of the world's touch targets on the screen.
-    struct Board {
+    // The cells of the world's touch targets on the screen (the board's tiles).
+    struct WorldCells {
         ScreenRect bounds;
         float cell = 0;
         Vec2 nearestToMiddle;
     };
-    static std::optional<Board> BoardOf(const HitTest& hitTest);
+    static std::optional<WorldCells> CellsOf(const ScreenLayout& layout);
 
-    void Resolve(const ScreenControls& controls, const std::optional<Board>& board);
-    void ShowCursor(const Board& board);
-    void MoveCursor(const Board& board, Key key);
+    void Resolve(const ScreenControls& controls, const std::optional<WorldCells>& board);
+    void ShowCursor(const WorldCells& board);
+    void MoveCursor(const WorldCells& board, Key key);
     void ShowFocus(const ScreenControls& controls);
     void MoveFocus(const ScreenControls& controls, int step);
     void StepSlider(Pointer& pointer, int direction) const;
     void Select(Scene& scene, ScreenSize screen, Pointer& pointer) const;
-    void Draw(Scene& scene, const std::optional<Board>& board);
+    void Draw(Scene& scene, const std::optional<WorldCells>& board);
 
     Shows shows_ = Shows::Nothing;
     Vec2 cursor_;

@@ -1,6 +1,5 @@
 #include "platform/PlayerInput.h"
 
-#include "platform/ScreenControls.h"
 #include "platform/widgets/Slider.h"
 
 namespace lumora {
@@ -17,15 +16,6 @@ void PlayerInput::PointerUp(Scene& scene, ScreenSize screen, Vec2 point) { point
 void PlayerInput::Tap(Scene& scene, ScreenSize screen, Vec2 point) {
     keys_.Hide();
     pointer_.Tap(scene, screen, point);
-}
-
-bool PlayerInput::TapControl(Scene& scene, ScreenSize screen, const std::string& binding) {
-    const ScreenControls controls(scene, screen);
-    const auto control = controls.Find(binding);
-    if (!control) return false;
-    keys_.Hide();
-    if (controls.Usable(*control)) pointer_.Tap(scene, screen, control->Centre());
-    return true;
 }
 
 void PlayerInput::Drag(Slider& slider, float value) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/Input.h"
 #include "platform/KeyNavigator.h"
 #include "platform/Pointer.h"
@@ -10,9 +8,9 @@ namespace lumora {
 
 // Everything a player does, as the backends forward it: a pointer going
 // down, moving and going up, keys and game-controller buttons. The core
-// resolves it onto the screen's controls through one hit test, the same
-// for the window, the browser and the headless driver, and hands the
-// engine one frame's input at a time.
+// resolves it onto the screen's controls through one hit test, and hands
+// the engine one frame's input at a time. Points are in reference pixels:
+// GameSession converts the front-ends' screen pixels.
 class PlayerInput {
 public:
     // A touch or a click; it hides the key cursor and focus.
@@ -22,10 +20,6 @@ public:
     void PointerCancel() { pointer_.Cancel(); }
     // Down and up at one point.
     void Tap(Scene& scene, ScreenSize screen, Vec2 point);
-    // A tap at the centre of the control bound to `binding`, if it can be
-    // used now; whatever is on top there receives it. False when no control
-    // has that binding.
-    bool TapControl(Scene& scene, ScreenSize screen, const std::string& binding);
     // A drag of the slider to `value`.
     void Drag(Slider& slider, float value);
 
@@ -37,7 +31,10 @@ public:
     // This frame's input; the next frame starts empty.
     FrameInput Take() { return pointer_.Take(); }
 
-    bool pointerHeld() const { return pointer_.held(); }
+    // Input waits for the next frame.
+    bool Pending() const { return pointer_.Pending(); }
+    // A tap that reached no control still hides the key cursor and focus.
+    void HideKeys() { keys_.Hide(); }
     const KeyNavigator& keys() const { return keys_; }
 
 private:

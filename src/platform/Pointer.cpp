@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/HitTest.h"
+#include "platform/ScreenLayout.h"
 #include "platform/widgets/SliderGeometry.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -26,7 +26,7 @@ bool SameDrag(const InputEvent& last, const E& next) {
 void Pointer::Down(Scene& scene, ScreenSize screen, Vec2 point) {
     Cancel();
     held_ = true;
-    const HitTest::Target target = HitTest(scene, screen).At(point);
+    const ScreenLayout::Target target = ScreenLayout(scene, screen).At(point);
     if (target.image) Add(TouchEvent{target.image});
     lastImage_ = target.image;
     pressed_ = target.button;
@@ -47,7 +47,7 @@ void Pointer::Move(Scene& scene, ScreenSize screen, Vec2 point) {
     if (slider_) return Slide(point.x);
     if (view_ && !scrollbar_ && std::abs(point.y - grabbedAt_.y) >= kScrollThreshold) StartScrolling();
     if (scrollbar_) return Scroll(point);
-    const HitTest::Target target = HitTest(scene, screen).At(point);
+    const ScreenLayout::Target target = ScreenLayout(scene, screen).At(point);
     if (target.image && target.inWorld && target.image != lastImage_) {
         Add(TouchEvent{target.image});
         lastImage_ = target.image;
@@ -55,7 +55,7 @@ void Pointer::Move(Scene& scene, ScreenSize screen, Vec2 point) {
 }
 
 void Pointer::Up(Scene& scene, ScreenSize screen, Vec2 point) {
-    if (held_ && pressed_ && HitTest(scene, screen).At(point).button == pressed_) Add(PressEvent{pressed_});
+    if (held_ && pressed_ && ScreenLayout(scene, screen).At(point).button == pressed_) Add(PressEvent{pressed_});
     Cancel();
 }
 

@@ -37,7 +37,8 @@ public:
     // An event that needs no pointer, such as a key moving a slider.
     void Send(InputEvent event) { Add(std::move(event)); }
 
-    bool held() const { return held_; }
+    // Events or the back key wait for the next frame.
+    bool Pending() const { return frame_.backKeyDown || !frame_.events.empty(); }
     // This frame's input; the next frame starts empty.
     FrameInput Take();
 

@@ -9,14 +9,14 @@
 
 namespace lumora {
 
-ScreenControls::ScreenControls(Scene& scene, ScreenSize screen) : scene_(&scene), hitTest_(scene, screen) {}
+ScreenControls::ScreenControls(Scene& scene, ScreenSize screen) : scene_(&scene), layout_(scene, screen) {}
 
 ScreenControls::Control ScreenControls::Describe(Button& button) const {
     Control control;
     control.button = RefTo(button);
     if (!button.onClick.empty()) control.binding = button.onClick.front().name;
     if (button.target) {
-        if (const auto placed = hitTest_.PlacementOf(button.target->gameObject())) control.rect = placed->rect;
+        if (const auto placed = layout_.PlacementOf(button.target->gameObject())) control.rect = placed->rect;
     }
     return control;
 }
@@ -25,15 +25,15 @@ ScreenControls::Control ScreenControls::Describe(Slider& slider) const {
     Control control;
     control.slider = RefTo(slider);
     control.binding = slider.onValueChanged.name;
-    if (const auto placed = hitTest_.PlacementOf(slider.gameObject())) control.rect = placed->rect;
+    if (const auto placed = layout_.PlacementOf(slider.gameObject())) control.rect = placed->rect;
     return control;
 }
 
 std::vector<ScreenControls::Control> ScreenControls::All() const {
     std::vector<Control> all;
     scene_->ForEachComponent([&](Component& c) {
-        if (auto* button = const_cast<Button*>(HitTest::As<Button>(c))) all.push_back(Describe(*button));
-        if (auto* slider = const_cast<Slider*>(HitTest::As<Slider>(c))) all.push_back(Describe(*slider));
+        if (auto* button = const_cast<Button*>(ScreenLayout::As<Button>(c))) all.push_back(Describe(*button));
+        if (auto* slider = const_cast<Slider*>(ScreenLayout::As<Slider>(c))) all.push_back(Describe(*slider));
     });
     return all;
 }
@@ -62,7 +62,7 @@ std::optional<ScreenRect> ScreenControls::RectOf(const std::string& binding) con
 }
 
 bool ScreenControls::OnTop(const Control& control) const {
-    const HitTest::Target target = hitTest_.At(control.Centre());
+    const ScreenLayout::Target target = layout_.At(control.Centre());
     return control.button ? target.button == control.button : target.slider == control.slider;
 }
 

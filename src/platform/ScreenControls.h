@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HitTest.h"
+#include "platform/ScreenLayout.h"
 #include "platform/Ref.h"
 
 namespace lumora {
@@ -40,7 +40,7 @@ public:
     // order: top to bottom, and left to right along a row.
     std::vector<Control> Reachable() const;
 
-    const HitTest& hitTest() const { return hitTest_; }
+    const ScreenLayout& layout() const { return layout_; }
 
 private:
     std::vector<Control> All() const;
@@ -49,7 +49,7 @@ private:
     bool OnTop(const Control& control) const;
 
     Scene* scene_;
-    HitTest hitTest_;
+    ScreenLayout layout_;
 };
 
 }  // namespace lumora

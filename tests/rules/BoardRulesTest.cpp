@@ -3,7 +3,7 @@
 #include <set>
 
 #include "RulesBoard.h"
-#include "game/board/FirstMove.h"
+#include "game/board/BoardMatching.h"
 
 namespace lumora {
 namespace {

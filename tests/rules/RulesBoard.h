@@ -14,18 +14,19 @@
 #include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
-#include "platform/Engine.h"
+#include "platform/GameSession.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/media/Camera.h"
+#include "platform/widgets/Image.h"
 
 namespace lumora::rules {
 
-// An engine on headless services with one screen built by `build`, loaded
-// by the first frame. The store is kept in memory.
+// A game session on headless services with one screen built by `build`,
+// loaded by the first frame. The store is kept in memory.
 struct RulesWorld {
     explicit RulesWorld(std::function<void(Scene&)> build, std::uint64_t seed = 1, ScreenSize screen = {},
                         std::string systemLanguage = "en")
-        : platform({}, std::move(systemLanguage)), engine(platform.services(), seed, screen) {
+        : platform({}, std::move(systemLanguage)), session(platform.services(), seed, screen) {
         Global = GlobalState{};
         engine.RegisterScene("Rules", std::move(build));
         engine.LoadSceneAsync("Rules");
@@ -33,12 +34,13 @@ struct RulesWorld {
     ~RulesWorld() { Global = GlobalState{}; }
 
     void Frames(int count, double dt = 1.0 / 30) {
-        for (int i = 0; i < count; ++i) engine.RunFrame(dt);
+        for (int i = 0; i < count; ++i) session.RunFrame(dt);
     }
     Scene& scene() { return *engine.currentScene(); }
 
     HeadlessPlatform platform;
-    Engine engine;
+    GameSession session;
+    Engine& engine = session.engine();
 };
 
 // What the game screen configures a board with: its size, as many colours
@@ -132,8 +134,11 @@ struct RulesBoard {
         setup().SetTilesOnBoard();
     }
 
-    // A touch on the tile of cell (x, y) through its touch area.
-    void Touch(int x, int y) { world.engine.RunFrame(dt, FrameInput{false, {TouchEvent{tile(x, y).imageTileButton}}}); }
+    // A tap on the middle of the touch area of the tile of cell (x, y).
+    void Touch(int x, int y) {
+        if (const Image* area = tile(x, y).imageTileButton.get()) world.session.TapObject(area->gameObject());
+        world.session.RunFrame(dt);
+    }
     void Swap(int x1, int y1, int x2, int y2) {
         Touch(x1, y1);
         Touch(x2, y2);
@@ -167,7 +172,7 @@ struct RulesBoard {
     // Runs frames until nothing moves any more; false if `maxSeconds` pass first.
     bool Settle(double maxSeconds = 60) {
         for (double t = 0; t < maxSeconds; t += dt) {
-            world.engine.RunFrame(dt);
+            world.session.RunFrame(dt);
             if (!CascadeRunning()) return true;
         }
         return false;

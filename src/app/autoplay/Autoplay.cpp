@@ -15,7 +15,7 @@
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
 #include "platform/PrefStore.h"
-#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "ui/screens/Canvas.h"
 
 namespace lumora {
@@ -90,17 +90,20 @@ private:
     Engine& engine() { return run_.engine(); }
     Canvas& canvas() { return *engine().currentScene()->Find("Canvas")->FindComponent<Canvas>(); }
 
-    void Frame(const FrameInput& input = {}) { engine().RunFrame(kFrame, input); }
+    void Frame() { run_.session().RunFrame(kFrame); }
 
+    // A tap at the control's centre, as a player's finger presses it.
     bool Click(const std::string& binding) {
-        Button* button = driver::FindButton(engine(), binding);
-        if (!button) return false;
-        Frame(FrameInput{false, {PressEvent{RefTo(*button)}}});
+        if (!run_.session().TapControl(binding)) return false;
+        Frame();
         return true;
     }
 
     void TouchCell(std::pair<int, int> cell) {
-        Frame(FrameInput{false, {TouchEvent{Global.tileArray(cell.first, cell.second)->imageTileButton}}});
+        if (const Image* area = Global.tileArray(cell.first, cell.second)->imageTileButton.get()) {
+            run_.session().TapObject(area->gameObject());
+        }
+        Frame();
     }
 
     bool StartGame(int mode) {

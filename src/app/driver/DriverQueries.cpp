@@ -6,7 +6,7 @@
 #include "game/tile/Tile.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
-#include "platform/HitTest.h"
+#include "platform/ScreenLayout.h"
 #include "platform/KeyNavigator.h"
 #include "platform/PrefStore.h"
 #include "platform/media/AudioSource.h"
@@ -109,13 +109,13 @@ bool AnyTileBusy() {
 // The tile whose touch area holds the screen point.
 Ref<Tile> TileAt(Engine& engine, Vec2 point) {
     if (!engine.currentScene()) return {};
-    const HitTest hitTest(*engine.currentScene(), engine.screen());
+    const ScreenLayout layout(*engine.currentScene(), engine.screen());
     const Grid<Ref<Tile>>& grid = Global.tileArray;
     for (int y = 0; y < grid.sizeY(); ++y) {
         for (int x = 0; x < grid.sizeX(); ++x) {
             const Tile* t = grid(x, y).get();
             if (!t || !t->imageTileButton) continue;
-            const auto placed = hitTest.PlacementOf(t->imageTileButton->gameObject());
+            const auto placed = layout.PlacementOf(t->imageTileButton->gameObject());
             if (placed && placed->rect.Contains(point)) return grid(x, y);
         }
     }

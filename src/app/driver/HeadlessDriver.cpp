@@ -12,7 +12,6 @@
 #include "game/board/BoardSetup.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/HitTest.h"
 #include "platform/PrefStore.h"
 #include "platform/text/ParseNumber.h"
 #include "platform/text/QuotedText.h"
@@ -51,8 +50,7 @@ const std::map<std::string, Key> kPadButtons{
 
 HeadlessDriver::HeadlessDriver(const GameData& data, Options options, std::ostream& out)
     : data_(data), options_(std::move(options)), out_(out) {
-    run_ = std::make_unique<HeadlessRun>(data_, options_.run);
-    Collect();
+    Start(options_.run);
 }
 
 HeadlessDriver::~HeadlessDriver() = default;
@@ -91,7 +89,7 @@ void HeadlessDriver::Execute(const std::string& line) {
 
 bool HeadlessDriver::Query(const Words& w) {
     Collect();
-    const std::optional<driver::Answer> answer = driver::Ask(run_->engine(), input_.keys(), w, events_);
+    const std::optional<driver::Answer> answer = driver::Ask(run_->engine(), run_->session().keys(), w, events_);
     if (!answer) return false;
     if (answer->error.empty()) Answer(answer->json);
     else Fail(answer->error);
@@ -119,7 +117,7 @@ void HeadlessDriver::Act(const Words& w) {
     } else if (c == "slide") {
         Slide(w);
     } else if (c == "back" && w.size() == 1) {
-        input_.BackKey();
+        run_->session().BackKey();
         Frames(1, options_.dt);
     } else if (c == "key") {
         Press(w, kKeys, "Up, Down, Left, Right, Space, Return, Tab, Escape");
@@ -154,12 +152,7 @@ void HeadlessDriver::FramesCommand(const Words& w) {
 }
 
 void HeadlessDriver::Frames(int count, double dt) {
-    Engine& engine = run_->engine();
-    for (int i = 0; i < count && Acting(); ++i) {
-        engine.RunFrame(dt, input_.Take());
-        if (Scene* scene = engine.currentScene()) input_.Follow(*scene, engine.screen());
-        Collect();
-    }
+    for (int i = 0; i < count && Acting(); ++i) run_->session().RunFrame(dt);
 }
 
 void HeadlessDriver::Settle(double maxSeconds) {
@@ -182,22 +175,14 @@ void HeadlessDriver::Touch(const Words& w) {
     if (!Global.tileArray.Contains(x, y) || !Global.tileArray(x, y)) {
         return Fail("no tile stands on cell (" + Excerpt(w[1]) + ", " + Excerpt(w[2]) + ")");
     }
-    Engine& engine = run_->engine();
     // A finger on the middle of the tile's touch area, wherever the tile stands now.
-    if (const Image* area = Global.tileArray(x, y)->imageTileButton.get(); area && engine.currentScene()) {
-        const auto placed = HitTest(*engine.currentScene(), engine.screen()).PlacementOf(area->gameObject());
-        if (placed) {
-            const ScreenRect& r = placed->rect;
-            input_.Tap(*engine.currentScene(), engine.screen(), {r.x + r.width / 2, r.y + r.height / 2});
-        }
-    }
+    if (const Image* area = Global.tileArray(x, y)->imageTileButton.get()) run_->session().TapObject(area->gameObject());
     Frames(1, options_.dt);
 }
 
 void HeadlessDriver::Click(const Words& w) {
     if (w.size() != 2) return Fail("click needs one binding, e.g. Canvas_MainMenu.Button_NewGame");
-    Engine& engine = run_->engine();
-    if (!engine.currentScene() || !input_.TapControl(*engine.currentScene(), engine.screen(), w[1])) {
+    if (!run_->session().TapControl(w[1])) {
         return Fail("no control is bound to " + Excerpt(w[1]));
     }
     Frames(1, options_.dt);
@@ -209,15 +194,14 @@ void HeadlessDriver::Slide(const Words& w) {
     if (w.size() != 3 || !Parse(w[2], value) || !std::isfinite(value)) return Fail("slide needs a binding and a value");
     Slider* slider = driver::FindSlider(run_->engine(), w[1]);
     if (!slider) return Fail("no slider is bound to " + Excerpt(w[1]));
-    input_.Drag(*slider, value);
+    run_->session().Drag(*slider, value);
     Frames(1, options_.dt);
 }
 
 void HeadlessDriver::Press(const Words& w, const std::map<std::string, Key>& names, const std::string& usage) {
     const auto named = w.size() == 2 ? names.find(w[1]) : names.end();
     if (named == names.end()) return Fail(Excerpt(w[0]) + " needs one of " + usage);
-    Engine& engine = run_->engine();
-    if (engine.currentScene()) input_.Press(*engine.currentScene(), engine.screen(), named->second);
+    run_->session().Press(named->second);
     Frames(1, options_.dt);
 }
 
@@ -270,14 +254,18 @@ void HeadlessDriver::Restart() {
     if (!run_->engine().HasQuit()) run_->engine().Quit();
     Collect();
     run_.reset();
-    input_ = PlayerInput();
     HeadlessRun::Settings settings = options_.run;
     // Each run draws anew, as a real restart would, yet the same script and
     // seed replay the same runs.
     settings.seed += static_cast<std::uint64_t>(++restarts_);
     soundsSeen_ = openedSeen_ = sharedSeen_ = scenesSeen_ = 0;
     bannerSeen_ = false;
+    Start(settings);
+}
+
+void HeadlessDriver::Start(const HeadlessRun::Settings& settings) {
     run_ = std::make_unique<HeadlessRun>(data_, settings);
+    run_->session().AfterEachFrame([this] { Collect(); });
     Collect();
 }
 

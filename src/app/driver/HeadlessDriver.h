@@ -9,7 +9,7 @@
 
 #include "app/driver/DriverEvents.h"
 #include "app/driver/HeadlessRun.h"
-#include "platform/PlayerInput.h"
+#include "platform/Input.h"
 
 namespace lumora {
 
@@ -51,6 +51,8 @@ private:
     void SetBoard(const Words& words);
     void SetPref(const Words& words);
     void Restart();
+    // A new run; each of its frames ends by gathering what happened.
+    void Start(const HeadlessRun::Settings& settings);
     void Collect();
     void Answer(const std::string& json);
     void Fail(const std::string& message);
@@ -60,7 +62,6 @@ private:
     Options options_;
     std::ostream& out_;
     std::unique_ptr<HeadlessRun> run_;
-    PlayerInput input_;
     int restarts_ = 0;
     int lineNumber_ = 0;
 

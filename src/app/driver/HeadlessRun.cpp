@@ -25,9 +25,10 @@ HeadlessRun::HeadlessRun(const GameData& data, const Settings& settings) {
     Global = GlobalState{};
     platform_ = std::make_unique<HeadlessPlatform>(settings.prefsFile, settings.locale, settings.storeLock);
     ReadClipLengths(platform_->audio);
-    engine_ = std::make_unique<Engine>(platform_->services(), settings.seed, settings.screen);
-    RegisterScreens(*engine_, data);
-    engine_->RunFrame(0);
+    session_ = std::make_unique<GameSession>(platform_->services(), settings.seed);
+    session_->SetScreen(settings.screen);
+    RegisterScreens(session_->engine(), data);
+    session_->RunFrame(0);
 }
 
 }  // namespace lumora

@@ -91,7 +91,7 @@ public:
              kWindow | kHeadless);
 
         Flag("--headless", given_.headless, "no window, no audio; commands on standard input", kHeadless);
-        Text("--screen", given_.screen, "WxH", "the screen in pixels (default: 1080x1920)", kHeadless);
+        Text("--screen", given_.screen, "WxH", "the screen in pixels, letterboxed (default: 1080x1920)", kHeadless);
         Text("--dt", given_.dt, "S", "frame time, 0.0001 to 1 s (default: 1/30)", kHeadless);
         Text("--script", given_.script, "FILE", "commands from FILE, not standard input", kHeadless);
 

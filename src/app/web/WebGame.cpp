@@ -12,8 +12,7 @@
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
 #include "platform/Engine.h"
-#include "platform/HitTest.h"
-#include "platform/Letterbox.h"
+#include "platform/ScreenLayout.h"
 #include "platform/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -43,9 +42,14 @@ std::string Error(const std::string& message) { return json::Object().Str("error
 
 }  // namespace
 
-WebGame::WebGame(Engine& engine, SdlWindow& window, WebPlatform& platform)
-    : engine_(engine), window_(window), platform_(platform),
-      sdlInput_(input_, [this](int x, int y) { return ToReference(x, y); }) {}
+WebGame::WebGame(GameSession& session, SdlWindow& window, WebPlatform& platform)
+    : session_(session), engine_(session.engine()), window_(window), platform_(platform), sdlInput_(session, &window) {
+    session_.AfterEachFrame([this] {
+        platform_.store.AfterFrame();
+        platform_.TellStore();
+        Collect();
+    });
+}
 
 void WebGame::Step() {
     if (finished_) return;
@@ -67,8 +71,7 @@ void WebGame::RunFrame(double now) {
     const double before = emscripten_get_now();
     // A track asked for in an earlier frame starts now that its file is here.
     platform_.audio.StartWaiting();
-    engine_.RunFrame(dt, input_.Take());
-    if (Scene* scene = engine_.currentScene()) input_.Follow(*scene, engine_.screen());
+    session_.RunFrame(dt);
     const double work = emscripten_get_now() - before;
     ++stats_.frames;
     stats_.workMs += work;
@@ -80,9 +83,6 @@ void WebGame::RunFrame(double now) {
         platform_.audio.FetchMusic();
         if (afterFirstFrame_) afterFirstFrame_();
     }
-    platform_.store.AfterFrame();
-    platform_.TellStore();
-    Collect();
     if (engine_.HasQuit()) Finish();
 }
 
@@ -100,7 +100,7 @@ void WebGame::SetHidden(bool hidden) {
     hidden_ = hidden;
     platform_.renderer.SetHidden(hidden);
     platform_.audio.SetHidden(hidden);
-    if (hidden) input_.PointerCancel();
+    if (hidden) session_.PointerCancel();
     // The game records the best score and flushes the store on pausing.
     engine_.AppPause(hidden);
     platform_.store.AfterFrame();
@@ -114,6 +114,7 @@ void WebGame::SharedToClipboard(bool copied) {
 }
 
 void WebGame::HandleEvents() {
+    session_.SetScreen(window_.OutputSize());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -121,16 +122,9 @@ void WebGame::HandleEvents() {
             case SDL_WINDOWEVENT:
             case SDL_RENDER_TARGETS_RESET: platform_.renderer.Invalidate(); break;
             case SDL_RENDER_DEVICE_RESET: platform_.renderer.ReloadTextures(); break;
-            default: sdlInput_.Handle(event, engine_.currentScene(), engine_.screen()); break;
+            default: sdlInput_.Handle(event); break;
         }
     }
-}
-
-Vec2 WebGame::ToReference(int x, int y) const {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(window_.renderer(), &width, &height);
-    return Letterbox(engine_.screen(), width, height).ToReference(window_.ToOutputPixels(x, y));
 }
 
 void WebGame::Collect() {
@@ -159,7 +153,7 @@ std::string WebGame::Query(const std::string& line) {
     const std::vector<std::string> words = Words(line);
     if (words.empty()) return Error("an empty query");
     Collect();
-    const std::optional<driver::Answer> answer = driver::Ask(engine_, input_.keys(), words, events_);
+    const std::optional<driver::Answer> answer = driver::Ask(engine_, session_.keys(), words, events_);
     if (!answer) return Error("not a query: " + line);
     return answer->error.empty() ? answer->json : Error(answer->error);
 }
@@ -168,7 +162,7 @@ std::optional<ScreenRect> WebGame::PlaceOf(const GameObject& object) const {
     Scene* scene = engine_.currentScene();
     if (!scene) return std::nullopt;
     std::optional<ScreenRect> found;
-    HitTest(*scene, engine_.screen()).ForEachShown([&](GameObject& shown, const HitTest::Placement& placement) {
+    ScreenLayout(*scene, engine_.screen()).ForEachShown([&](GameObject& shown, const ScreenLayout::Placement& placement) {
         if (&shown != &object) return;
         const ScreenRect& r = placement.rect;
         const ScreenRect& c = placement.clip;

@@ -8,14 +8,13 @@
 #include <SDL.h>
 
 #include "app/driver/DriverEvents.h"
-#include "platform/PlayerInput.h"
+#include "platform/GameSession.h"
 #include "platform/Types.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/widgets/UiRect.h"
 
 namespace lumora {
 
-class Engine;
 class GameObject;
 class SdlWindow;
 struct WebPlatform;
@@ -28,14 +27,14 @@ struct WebPlatform;
 // test hook: the driver's queries, and where a control is on the page.
 class WebGame {
 public:
-    WebGame(Engine& engine, SdlWindow& window, WebPlatform& platform);
+    WebGame(GameSession& session, SdlWindow& window, WebPlatform& platform);
 
     void Step();
     // Work that waits until the first frame is on screen.
     void AfterFirstFrame(std::function<void()> then) { afterFirstFrame_ = std::move(then); }
     void SetHidden(bool hidden);
     // The browser's back button: the game's back key.
-    void BackKey() { input_.BackKey(); }
+    void BackKey() { session_.BackKey(); }
     void SharedToClipboard(bool copied);
 
     // A driver query's JSON, or {"error": ...}.
@@ -54,16 +53,15 @@ public:
 
 private:
     void HandleEvents();
-    Vec2 ToReference(int x, int y) const;
     void RunFrame(double now);
     void Collect();
     std::optional<ScreenRect> PlaceOf(const GameObject& object) const;
     void Finish();
 
+    GameSession& session_;
     Engine& engine_;
     SdlWindow& window_;
     WebPlatform& platform_;
-    PlayerInput input_;
     SdlInput sdlInput_;
     DriverEvents events_;
     std::size_t soundsSeen_ = 0, openedSeen_ = 0, sharedSeen_ = 0, scenesSeen_ = 0;

@@ -11,7 +11,7 @@
 #include "app/web/WebGame.h"
 #include "app/web/WebPlatform.h"
 #include "app/options/ProgramOptions.h"
-#include "platform/Engine.h"
+#include "platform/GameSession.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/GameData.h"
@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     }
 
     // Everything lives on main's frame: the main loop below never returns.
-    SdlSession session;
-    if (!session.ok()) return Fail(session.error());
+    SdlSession sdl;
+    if (!sdl.ok()) return Fail(sdl.error());
     SdlWindow::Options windowOptions;
     windowOptions.width = kCanvasWidth;
     windowOptions.height = kCanvasHeight;
@@ -63,11 +63,11 @@ int main(int argc, char** argv) {
     WebPlatform platform(window->renderer(), {options.language, GameData::GeneratedFolder(), GameData::DefaultFolder() / "fonts"});
     platform.audio.SetTracks(data->game.musicTracks);
     const std::uint64_t seed = options.seed != 0 ? options.seed : static_cast<std::uint64_t>(emscripten_get_now() * 1000);
-    Engine engine(platform.services(), seed, kReferenceScreen);
-    RegisterScreens(engine, *data);
-    WebGame game(engine, *window, platform);
+    GameSession session(platform.services(), seed, kReferenceScreen);
+    RegisterScreens(session.engine(), *data);
+    WebGame game(session, *window, platform);
     // The browser's gamepads drive the game as the desktop's controllers do.
-    game.AfterFirstFrame([&session] { session.StartGameControllers(); });
+    game.AfterFirstFrame([&sdl] { sdl.StartGameControllers(); });
     ConnectPage(game);
     EM_ASM({ Module.lumoraStarted(); });
     emscripten_set_main_loop_arg(StepGame, &game, 0, 1);

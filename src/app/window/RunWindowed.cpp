@@ -6,7 +6,7 @@
 
 #include "app/window/DemoScene.h"
 #include "app/window/WindowLoop.h"
-#include "platform/Engine.h"
+#include "platform/GameSession.h"
 #include "platform/media/PictureSheet.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlSession.h"
@@ -52,14 +52,14 @@ std::uint64_t SeedFor(const WindowedOptions& options) {
 // for a moment (never a dialog that waits for a click), then the run ends.
 int AlreadyRunning(SdlWindow& window, SdlPlatform& platform, const WindowedOptions& options) {
     std::fprintf(stderr, "lumora: %s; close it first\n", platform.prefs.problem().c_str());
-    Engine engine(platform.services(), 1, kReferenceScreen);
-    engine.RegisterScene("AlreadyRunning", [](Scene&) {});
-    engine.LoadSceneAsync("AlreadyRunning");
+    GameSession session(platform.services(), 1, kReferenceScreen);
+    session.engine().RegisterScene("AlreadyRunning", [](Scene&) {});
+    session.engine().LoadSceneAsync("AlreadyRunning");
     platform.notice.Show("Lumora Quorbit is already running");
     WindowedOptions shown;
     shown.software = options.software;
     shown.quitAfter = SdlNotice::kShownFor;
-    WindowLoop(engine, window, platform, shown).Run();
+    WindowLoop(session, window, platform, shown).Run();
     return 1;
 }
 
@@ -69,8 +69,8 @@ int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&
     // The quit signals are the programs' own (app/QuitSignals.h): they end
     // the loop at its next frame, SIGHUP as well.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SdlSession session;
-    if (!session.ok()) return NoDisplay(session.error());
+    SdlSession sdl;
+    if (!sdl.ok()) return NoDisplay(sdl.error());
 
     // Installed, the pictures, sounds and fonts sit beside the program, not in the build's folders.
     const std::filesystem::path generated = GameData::GeneratedFolder();
@@ -96,14 +96,14 @@ int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&
     SdlPlatform platform(window->renderer(), {options.prefsFile, options.language, generated,
                                               GameData::DefaultFolder() / "fonts"});
     if (platform.prefs.inUse()) return AlreadyRunning(*window, platform, options);
-    Engine engine(platform.services(), SeedFor(options), kReferenceScreen);
+    GameSession session(platform.services(), SeedFor(options), kReferenceScreen);
     if (options.demo) {
-        RegisterDemoScene(engine);
+        RegisterDemoScene(session.engine());
     } else if (setup) {
-        setup(engine);
+        setup(session.engine());
     }
-    WindowLoop loop(engine, *window, platform, options);
-    loop.AfterFirstFrame([&] { session.StartGameControllers(); });
+    WindowLoop loop(session, *window, platform, options);
+    loop.AfterFirstFrame([&] { sdl.StartGameControllers(); });
     const int status = loop.Run();
     window->Geometry().Save(geometryFile, windowLog);
     return status;

@@ -8,9 +8,6 @@
 #include "app/window/RestPlan.h"
 #include "app/QuitSignals.h"
 #include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/widgets/Button.h"
-#include "platform/Letterbox.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -33,9 +30,15 @@ double Now() {
 }
 }  // namespace
 
-WindowLoop::WindowLoop(Engine& engine, SdlWindow& window, SdlPlatform& platform, const WindowedOptions& options)
-    : engine_(engine), window_(window), platform_(platform), options_(options),
-      sdlInput_(input_, [this](int x, int y) { return ToReference(x, y); }) {}
+WindowLoop::WindowLoop(GameSession& session, SdlWindow& window, SdlPlatform& platform, const WindowedOptions& options)
+    : session_(session), engine_(session.engine()), window_(window), platform_(platform), options_(options),
+      sdlInput_(session, &window) {
+    session_.Script(options_.presses, kScriptedPressGap);
+    session_.AfterEachFrame([this] {
+        RunAfterFirstFrame();
+        FollowScript();
+    });
+}
 
 int WindowLoop::Run() {
     started_ = Now();
@@ -48,11 +51,7 @@ int WindowLoop::Run() {
         const double dt = pacer_.Tick();
         ApplyVSync();
         const double before = Now();
-        FrameInput input = input_.Take();
-        PressScripted(input);
-        engine_.RunFrame(dt, std::move(input));
-        RunAfterFirstFrame();
-        if (Scene* scene = engine_.currentScene()) input_.Follow(*scene, engine_.screen());
+        session_.RunFrame(dt);
         const double work = Now() - before;
         ++stats_.frames;
         stats_.workSeconds += work;
@@ -65,7 +64,6 @@ int WindowLoop::Run() {
             stats_.steadyFrom = Now();
             stats_.steadyFromFrame = stats_.frames;
         }
-        FollowScript();
         Pace();
         Rest();
     }
@@ -76,6 +74,7 @@ int WindowLoop::Run() {
 
 void WindowLoop::HandleEvents() {
     if (minimized_) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+    session_.SetScreen(window_.OutputSize());
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
@@ -90,7 +89,7 @@ void WindowLoop::HandleEvent(const SDL_Event& event) {
         case SDL_RENDER_TARGETS_RESET: platform_.renderer.Invalidate(); break;
         case SDL_RENDER_DEVICE_RESET: platform_.renderer.ReloadTextures(); break;
         case SDL_KEYDOWN: HandleKey(event); break;
-        default: sdlInput_.Handle(event, engine_.currentScene(), engine_.screen()); break;
+        default: sdlInput_.Handle(event); break;
     }
     UpdatePause();
 }
@@ -117,14 +116,7 @@ void WindowLoop::HandleKey(const SDL_Event& event) {
         if (!event.key.repeat) window_.ToggleFullscreen();
         return;
     }
-    sdlInput_.Handle(event, engine_.currentScene(), engine_.screen());
-}
-
-Vec2 WindowLoop::ToReference(int x, int y) const {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(window_.renderer(), &width, &height);
-    return Letterbox(engine_.screen(), width, height).ToReference(window_.ToOutputPixels(x, y));
+    sdlInput_.Handle(event);
 }
 
 void WindowLoop::UpdatePause() {
@@ -132,7 +124,7 @@ void WindowLoop::UpdatePause() {
     const bool away = !focused_ || minimized_;
     if (away == paused_) return;
     paused_ = away;
-    if (away) input_.PointerCancel();
+    if (away) session_.PointerCancel();
     engine_.AppPause(away);
 }
 
@@ -153,8 +145,7 @@ double WindowLoop::FramePeriod() const {
 
 double WindowLoop::NextDueTime() {
     const double now = engine_.time();
-    double due = std::min(engine_.NextDueTime(), platform_.notice.NextChange(now));
-    if (pressed_ < options_.presses.size()) due = now;
+    double due = std::min(session_.NextDueTime(), platform_.notice.NextChange(now));
     if (!options_.screenshot.empty()) due = std::min(due, std::max(options_.screenshotAfter, now));
     if (options_.quitAfter >= 0) due = std::min(due, std::max(options_.quitAfter, now));
     return due;
@@ -176,11 +167,9 @@ void WindowLoop::Rest() {
     // The frame that was due, or the time rested before an input: nothing
     // was due within it, so one step covers it, and the input then comes
     // in a frame of its own with an ordinary frame time.
-    engine_.RunFrame(rested, {});
-    RunAfterFirstFrame();
+    session_.RunFrame(rested);
     ++stats_.frames;
     if (platform_.renderer.presentedLastFrame()) ++stats_.drawn;
-    FollowScript();
 }
 
 void WindowLoop::RunAfterFirstFrame() {
@@ -199,21 +188,6 @@ void WindowLoop::FollowScript() {
         }
     }
     if (options_.quitAfter >= 0 && engine_.time() >= options_.quitAfter) engine_.Quit();
-}
-
-void WindowLoop::PressScripted(FrameInput& input) {
-    if (pressed_ >= options_.presses.size() || engine_.time() < nextPressAt_) return;
-    Scene* scene = engine_.currentScene();
-    if (!scene) return;
-    Button* found = nullptr;
-    scene->ForEachComponent([&](Component& component) {
-        auto* button = dynamic_cast<Button*>(&component);
-        if (!found && button && button->HasBinding(options_.presses[pressed_]) && button->CanBePressed()) found = button;
-    });
-    if (!found) return;
-    input.events.push_back(PressEvent{RefTo(*found)});
-    ++pressed_;
-    nextPressAt_ = engine_.time() + kScriptedPressGap;
 }
 
 void WindowLoop::PrintStats() const {

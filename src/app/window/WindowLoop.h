@@ -6,23 +6,21 @@
 
 #include "app/window/FramePacer.h"
 #include "app/window/WindowedOptions.h"
-#include "platform/Types.h"
-#include "platform/PlayerInput.h"
+#include "platform/GameSession.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace lumora {
 
-class Engine;
 class SdlWindow;
 struct SdlPlatform;
 
-// The game's loop in a window: the platform's events become the frame's
-// input, one engine frame runs, and the loop waits out the rest of the
-// frame at the application's frame rate. Closing the window quits the game
+// The game's loop in a window: the platform's events go to the game
+// session, the session's frame step runs, and the loop waits out the rest
+// of the frame at the application's frame rate. Closing the window quits the game
 // (its quit callbacks run); losing focus or being minimised pauses it.
 class WindowLoop {
 public:
-    WindowLoop(Engine& engine, SdlWindow& window, SdlPlatform& platform, const WindowedOptions& options);
+    WindowLoop(GameSession& session, SdlWindow& window, SdlPlatform& platform, const WindowedOptions& options);
 
     // Runs until the game quits; the process's exit status.
     int Run();
@@ -44,24 +42,20 @@ private:
     double FramePeriod() const;
     void RunAfterFirstFrame();
     void FollowScript();
-    void PressScripted(FrameInput& input);
-    Vec2 ToReference(int x, int y) const;
     void PrintStats() const;
 
+    GameSession& session_;
     Engine& engine_;
     SdlWindow& window_;
     SdlPlatform& platform_;
     WindowedOptions options_;
     FramePacer pacer_;
-    PlayerInput input_;
     SdlInput sdlInput_;
     bool closing_ = false;
     bool focused_ = true;
     bool minimized_ = false;
     bool paused_ = false;
     bool screenshotAsked_ = false;
-    std::size_t pressed_ = 0;
-    double nextPressAt_ = 0;
     int exitStatus_ = 0;
     double started_ = 0;
     std::function<void()> afterFirstFrame_;

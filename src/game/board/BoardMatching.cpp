@@ -1,8 +1,9 @@
 // Match detection and the possible-move search: pure rules over figure numbers.
 #include <array>
 
+#include "game/board/BoardMatching.h"
+
 #include "game/board/Board.h"
-#include "game/board/FirstMove.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
 
@@ -69,6 +70,8 @@ constexpr std::array<PatternGroup, 6> kGroups{{
     {PatternGroup::Range::FourRight, {{{{2, 0}, {3, 0}, {0, 0}, {1, 0}}, {{1, 0}, {3, 0}, {3, 0}, {2, 0}}, {}}}, 2},
     {PatternGroup::Range::FourDown, {{{{0, -2}, {0, -3}, {0, 0}, {0, -1}}, {{0, -1}, {0, -3}, {0, -3}, {0, -2}}, {}}}, 2},
 }};
+// The groups before this index are the swaps across a line.
+constexpr std::size_t kAcrossLineGroups = 4;
 
 bool InRange(PatternGroup::Range range, int x, int y, int sizeX, int sizeY) {
     using R = PatternGroup::Range;
@@ -134,12 +137,13 @@ bool Board::CheckBoardForPossibleMove() {
     return result;
 }
 
-// The first-move guarantee of a new board: one of the neighbour patterns
-// (groups I to IV) holds somewhere. In-line swaps do not count here.
+// The first-move guarantee of a new board: somewhere a swap across a line
+// makes three (the moved tile ends in the middle or at an end of it). The
+// four-in-a-row swaps along a line do not count here.
 bool HasNeighbourPatternMove(int sizeX, int sizeY) {
     for (int y = 0; y < sizeY; ++y) {
         for (int x = 0; x < sizeX; ++x) {
-            for (std::size_t g = 0; g < 4; ++g) {
+            for (std::size_t g = 0; g < kAcrossLineGroups; ++g) {
                 const PatternGroup& group = kGroups[g];
                 if (!InRange(group.range, x, y, sizeX, sizeY)) continue;
                 for (int i = 0; i < group.count; ++i) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/board/Board.h"
-#include "game/board/FirstMove.h"
+#include "game/board/BoardMatching.h"
 #include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"

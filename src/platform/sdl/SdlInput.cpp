@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/sdl/SdlWindow.h"
+
 namespace lumora {
 
 namespace {
@@ -12,8 +14,7 @@ constexpr int kStickRelease = 8192;
 
 }  // namespace
 
-SdlInput::SdlInput(PlayerInput& input, ToReference toReference)
-    : input_(&input), toReference_(std::move(toReference)) {}
+SdlInput::SdlInput(GameSession& session, const SdlWindow* window) : session_(&session), window_(window) {}
 
 std::optional<Key> SdlInput::KeyOf(SDL_Keycode key, Uint16 modifiers) {
     switch (key) {
@@ -44,46 +45,52 @@ std::optional<Key> SdlInput::KeyOf(SDL_GameControllerButton button) {
     }
 }
 
-bool SdlInput::Handle(const SDL_Event& event, Scene* scene, ScreenSize screen) {
+bool SdlInput::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED: Plugged(event.cdevice.which); return true;
         case SDL_CONTROLLERDEVICEREMOVED: controllers_.erase(event.cdevice.which); return true;
         default: break;
     }
-    if (!scene) return false;
+    if (!session_->engine().currentScene()) return false;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: Pointer(event, *scene, screen); return true;
+        case SDL_MOUSEMOTION: Pointer(event); return true;
         case SDL_KEYDOWN: {
             // Held keys repeat only for moving, never for pressing.
             const auto key = KeyOf(event.key.keysym.sym, event.key.keysym.mod);
             if (!key || (event.key.repeat && (*key == Key::Select || *key == Key::Back))) return false;
-            input_->Press(*scene, screen, *key);
+            session_->Press(*key);
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN: {
             const auto key = KeyOf(static_cast<SDL_GameControllerButton>(event.cbutton.button));
-            if (key) input_->Press(*scene, screen, *key);
+            if (key) session_->Press(*key);
             return key.has_value();
         }
-        case SDL_CONTROLLERAXISMOTION: Stick(event.caxis, *scene, screen); return true;
+        case SDL_CONTROLLERAXISMOTION: Stick(event.caxis); return true;
         default: return false;
     }
 }
 
-void SdlInput::Pointer(const SDL_Event& event, Scene& scene, ScreenSize screen) {
+void SdlInput::Pointer(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
-        input_->PointerMove(scene, screen, toReference_(event.motion.x, event.motion.y));
+        session_->PointerMove(OnScreen(event.motion.x, event.motion.y));
         return;
     }
     if (event.button.button != SDL_BUTTON_LEFT) return;
-    const Vec2 at = toReference_(event.button.x, event.button.y);
-    if (event.type == SDL_MOUSEBUTTONDOWN) input_->PointerDown(scene, screen, at);
-    else input_->PointerUp(scene, screen, at);
+    const Vec2 at = OnScreen(event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN) session_->PointerDown(at);
+    else session_->PointerUp(at);
 }
 
-void SdlInput::Stick(const SDL_ControllerAxisEvent& event, Scene& scene, ScreenSize screen) {
+Vec2 SdlInput::OnScreen(int x, int y) {
+    if (!window_) return {static_cast<float>(x), static_cast<float>(y)};
+    session_->SetScreen(window_->OutputSize());
+    return window_->ToOutputPixels(x, y);
+}
+
+void SdlInput::Stick(const SDL_ControllerAxisEvent& event) {
     const bool horizontal = event.axis == SDL_CONTROLLER_AXIS_LEFTX || event.axis == SDL_CONTROLLER_AXIS_RIGHTX;
     const bool vertical = event.axis == SDL_CONTROLLER_AXIS_LEFTY || event.axis == SDL_CONTROLLER_AXIS_RIGHTY;
     if (!horizontal && !vertical) return;  // the triggers
@@ -92,7 +99,7 @@ void SdlInput::Stick(const SDL_ControllerAxisEvent& event, Scene& scene, ScreenS
     if (pushed != 0 || std::abs(event.value) < kStickPress) return;
     pushed = event.value < 0 ? -1 : 1;
     const Key key = horizontal ? (pushed < 0 ? Key::Left : Key::Right) : (pushed < 0 ? Key::Up : Key::Down);
-    input_->Press(scene, screen, key);
+    session_->Press(key);
 }
 
 void SdlInput::Plugged(int deviceIndex) {

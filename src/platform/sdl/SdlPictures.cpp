@@ -27,9 +27,8 @@ SdlPictures::SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, L
 }
 
 void SdlPictures::Upload(const PictureSheet& sheet) {
-    atlasSize_ = {sheet.width(), sheet.height()};
-    atlas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, atlasSize_.x,
-                                   atlasSize_.y));
+    atlas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sheet.width(),
+                                   sheet.height()));
     if (atlas_ && SDL_UpdateTexture(atlas_.get(), nullptr, sheet.pixels(), sheet.pitch()) != 0) atlas_.reset();
     if (atlas_) MakeSmooth(atlas_.get());
     for (const PictureSheet::Place& p : sheet.places()) {

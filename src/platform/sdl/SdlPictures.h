@@ -26,8 +26,6 @@ public:
     SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, Log& log);
 
     SdlPicture Get(const std::string& name);
-    // The atlas's size in pixels.
-    SDL_Point atlasSize() const { return atlasSize_; }
     SdlPicture RoundedSquare();
     SdlPicture Disc();
     // The particle and glow dot: glow_dot, or the plain soft dot.
@@ -46,7 +44,6 @@ private:
     std::filesystem::path folder_;
     Log* log_;
     SdlHandle<SDL_Texture> atlas_;
-    SDL_Point atlasSize_{0, 0};
     std::vector<SdlHandle<SDL_Texture>> ownTextures_;  // each picture's, if the atlas could not be made
     std::map<std::string, SdlPicture> pictures_;       // an empty picture for one missing
 };

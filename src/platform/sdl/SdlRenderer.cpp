@@ -7,7 +7,7 @@
 #include <malloc.h>
 #endif
 
-#include "platform/HitTest.h"
+#include "platform/ScreenLayout.h"
 #include "platform/Log.h"
 #include "platform/media/GlowVolume.h"
 #include "platform/media/PngFile.h"
@@ -74,7 +74,7 @@ float SdlRenderer::GlowWeight(Scene& scene) {
     float weight = 0;
     bool found = false;
     scene.ForEachComponent([&](Component& c) {
-        auto* volume = HitTest::As<GlowVolume>(c);
+        auto* volume = ScreenLayout::As<GlowVolume>(c);
         if (found || !volume || !volume->IsActive()) return;
         found = true;
         weight = volume->isGlobal ? std::clamp(volume->weight, 0.0f, 1.0f) : 0;

@@ -44,13 +44,13 @@ constexpr float kDisabledShare = 0.35f;
 // dimmed caption never sits on a bright plate; a button whose caption takes
 // no touches shows both dimmed.
 Rgba AsShown(const GameObject& object, const Graphic& graphic) {
-    const Button* button = HitTest::Find<Button>(object);
+    const Button* button = ScreenLayout::Find<Button>(object);
     const bool disabled = button && (!button->interactable || (button->target && !button->target->touchable));
     const float cap = disabled ? kDisabledShare : 1.0f;
     Rgba color = graphic.color;
-    if (HitTest::As<Image>(graphic)) {
-        if (const TextLabel* caption = HitTest::Find<TextLabel>(object)) color.a *= std::min(caption->color.a, cap);
-    } else if (HitTest::As<TextLabel>(graphic)) {
+    if (ScreenLayout::As<Image>(graphic)) {
+        if (const TextLabel* caption = ScreenLayout::Find<TextLabel>(object)) color.a *= std::min(caption->color.a, cap);
+    } else if (ScreenLayout::As<TextLabel>(graphic)) {
         color.a = std::min(color.a, cap);
     }
     return color;
@@ -73,7 +73,7 @@ SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pic
     : screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
       now_(scene.engine().time()) {
     scene.ForEachComponent([&](Component& c) {
-        auto* view = HitTest::As<ScrollView>(c);
+        auto* view = ScreenLayout::As<ScrollView>(c);
         if (!view || !view->scrollbar || view->contentHeight <= 0) return;
         handleLengths_[view->scrollbar.get()] = std::clamp(view->viewHeight / view->contentHeight, 0.1f, 1.0f);
     });
@@ -92,7 +92,7 @@ void SdlSceneDrawer::DrawGlowSource(const SdlPainter& painter) {
 
 void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
     std::optional<ScreenRect> clip;
-    space_.ForEachShown([&](GameObject& object, const HitTest::Placement& at) {
+    space_.ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) {
         if (clip != at.clip) {
             clip = at.clip;
             painter.Clip(at.clip);
@@ -101,13 +101,13 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
         for (const auto& c : object.components()) {
             if (!c->enabled) continue;
             painter.Begin(c.get());
-            if (auto* sprite = HitTest::As<SpriteRenderer>(*c)) DrawSprite(painter, *sprite, at);
-            else if (auto* image = HitTest::As<Image>(*c)) DrawImage(painter, *image, AsShown(object, *image), at);
-            else if (auto* burst = HitTest::As<ParticleEffect>(*c)) DrawBurst(painter, *burst, at.rect);
+            if (auto* sprite = ScreenLayout::As<SpriteRenderer>(*c)) DrawSprite(painter, *sprite, at);
+            else if (auto* image = ScreenLayout::As<Image>(*c)) DrawImage(painter, *image, AsShown(object, *image), at);
+            else if (auto* burst = ScreenLayout::As<ParticleEffect>(*c)) DrawBurst(painter, *burst, at.rect);
             else if (control) continue;
-            else if (auto* label = HitTest::As<TextLabel>(*c)) DrawLabel(painter, *label, AsShown(object, *label), at);
-            else if (auto* slider = HitTest::As<Slider>(*c)) DrawSlider(painter, *slider, at.rect);
-            else if (auto* bar = HitTest::As<Scrollbar>(*c)) DrawScrollbar(painter, *bar, at.rect);
+            else if (auto* label = ScreenLayout::As<TextLabel>(*c)) DrawLabel(painter, *label, AsShown(object, *label), at);
+            else if (auto* slider = ScreenLayout::As<Slider>(*c)) DrawSlider(painter, *slider, at.rect);
+            else if (auto* bar = ScreenLayout::As<Scrollbar>(*c)) DrawScrollbar(painter, *bar, at.rect);
         }
     });
 }
@@ -115,7 +115,7 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
 Rgba SdlSceneDrawer::Shine(Rgba color) const { return glowSource_ ? Squared(color) : color; }
 
 void SdlSceneDrawer::DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite,
-                                const HitTest::Placement& at) {
+                                const ScreenLayout::Placement& at) {
     if (!sprite.visible || sprite.color.a <= 0) return;
     const std::string& name = sprite.sprite.name;
     const SdlPicture picture = name.empty() ? pictures_->RoundedSquare() : pictures_->Get(name);
@@ -123,7 +123,7 @@ void SdlSceneDrawer::DrawSprite(const SdlPainter& painter, const SpriteRenderer&
 }
 
 void SdlSceneDrawer::DrawImage(const SdlPainter& painter, const Image& image, Rgba shown,
-                               const HitTest::Placement& at) {
+                               const ScreenLayout::Placement& at) {
     if (!Drawn(image)) return;
     const ScreenRect& rect = at.rect;
     if (!image.sprite.empty() && image.sprite != "panel") {
@@ -141,7 +141,7 @@ void SdlSceneDrawer::DrawImage(const SdlPainter& painter, const Image& image, Rg
 }
 
 void SdlSceneDrawer::DrawLabel(const SdlPainter& painter, const TextLabel& label, Rgba shown,
-                               const HitTest::Placement& at) {
+                               const ScreenLayout::Placement& at) {
     if (!Drawn(label) || label.text.empty()) return;
     const float scale = painter.textScale();
     const int pixelSize = static_cast<int>(std::lround(label.fontSize * scale));

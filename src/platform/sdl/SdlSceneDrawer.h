@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/HitTest.h"
+#include "platform/ScreenLayout.h"
 #include "platform/sdl/SdlPainter.h"
 
 namespace lumora {
@@ -33,11 +33,11 @@ public:
     void DrawGlowSource(const SdlPainter& painter);
 
 private:
-    void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const HitTest::Placement& at);
+    void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const ScreenLayout::Placement& at);
     void DrawAll(const SdlPainter& painter);
     // `shown` is the colour as the player sees it: a disabled button's is dimmed.
-    void DrawImage(const SdlPainter& painter, const Image& image, Rgba shown, const HitTest::Placement& at);
-    void DrawLabel(const SdlPainter& painter, const TextLabel& label, Rgba shown, const HitTest::Placement& at);
+    void DrawImage(const SdlPainter& painter, const Image& image, Rgba shown, const ScreenLayout::Placement& at);
+    void DrawLabel(const SdlPainter& painter, const TextLabel& label, Rgba shown, const ScreenLayout::Placement& at);
     void DrawSlider(const SdlPainter& painter, const Slider& slider, const ScreenRect& rect);
     void DrawScrollbar(const SdlPainter& painter, const Scrollbar& bar, const ScreenRect& rect);
     void DrawBurst(const SdlPainter& painter, const ParticleEffect& effect, const ScreenRect& rect);
@@ -45,7 +45,7 @@ private:
     Rgba Shine(Rgba color) const;
 
     ScreenSize screen_;
-    HitTest space_;
+    ScreenLayout space_;
     SdlPictures* pictures_;
     SdlText* text_;
     double now_;

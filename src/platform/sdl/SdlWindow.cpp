@@ -159,6 +159,12 @@ Vec2 SdlWindow::ToOutputPixels(int x, int y) const {
             static_cast<float>(y) * static_cast<float>(outputH) / static_cast<float>(std::max(windowH, 1))};
 }
 
+ScreenSize SdlWindow::OutputSize() const {
+    ScreenSize size{1, 1};
+    SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+    return size;
+}
+
 int SdlWindow::RefreshRate() const {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_.get());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/Types.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlRendererChoice.h"
@@ -49,6 +50,8 @@ public:
     void SetVSync(bool on);
     // A point in window coordinates (as mouse events give it) in output pixels.
     Vec2 ToOutputPixels(int x, int y) const;
+    // The renderer's output in pixels, into which the game is letterboxed.
+    ScreenSize OutputSize() const;
     // The display's refresh rate, 60 when it is not known.
     int RefreshRate() const;
 

@@ -33,7 +33,7 @@ Ref<T> ComponentOfObject(Scene& scene, std::string_view name) {
 void Canvas::OnCreate() {
     GameObject& self = gameObject();
     canvas_mainMenu_button_continue = self.GetComponent<Canvas_MainMenu_Continue>();
-    Canvas_Panel_EndMoves = self.GetComponent<::lumora::Canvas_Panel_EndMoves>();
+    canvas_Panel_EndMoves = self.GetComponent<Canvas_Panel_EndMoves>();
     canvas_Panel_NewGame = self.GetComponent<Canvas_Panel_NewGame>();
     canvas_BestRecords = self.GetComponent<Canvas_BestRecords>();
     canvas_Options = self.GetComponent<Canvas_Options>();
@@ -51,8 +51,8 @@ void Canvas::ConnectBoardEvents() {
     if (!board) return;
     board->scoreChanged.Connect(RefTo(*this), &Canvas::SetScore);
     if (soundPlayer) board->tileBursting.Connect(soundPlayer, &SoundPlayer::Sound_CrushTile);
-    if (Canvas_Panel_EndMoves) {
-        board->outOfMoves.Connect(Canvas_Panel_EndMoves, &::lumora::Canvas_Panel_EndMoves::EnablePanel_EndMoves);
+    if (canvas_Panel_EndMoves) {
+        board->outOfMoves.Connect(canvas_Panel_EndMoves, &Canvas_Panel_EndMoves::EnablePanel_EndMoves);
     }
 }
 
@@ -66,10 +66,10 @@ void Canvas::SetScore() {
 }
 
 std::string Canvas::FormatScore(int score) {
-    std::string digits = std::to_string(score);
-    if (score >= 10000000) return digits;
-    // Signed comparisons: padded to eight characters.
-    return std::string(digits.size() < 8 ? 8 - digits.size() : 0, '0') + digits;
+    // The score panel shows eight digits, zeros in front; a longer score shows whole.
+    constexpr std::size_t kScoreDigits = 8;
+    const std::string digits = std::to_string(score);
+    return std::string(digits.size() < kScoreDigits ? kScoreDigits - digits.size() : 0, '0') + digits;
 }
 
 void Canvas::SetLives() {

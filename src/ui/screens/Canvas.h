@@ -104,7 +104,7 @@ public:
     // Links filled at creation.
     Ref<Canvas_MainMenu_Continue> canvas_mainMenu_button_continue;
     Ref<Canvas_Panel_NewGame> canvas_Panel_NewGame;
-    Ref<::lumora::Canvas_Panel_EndMoves> Canvas_Panel_EndMoves;
+    Ref<Canvas_Panel_EndMoves> canvas_Panel_EndMoves;
     Ref<Canvas_BestRecords> canvas_BestRecords;
     Ref<Canvas_Options> canvas_Options;
     Ref<Canvas_About> canvas_About;

@@ -28,9 +28,9 @@ void EscapeController::Back() {
         c.canvas_BestRecords->Button_Back();
     } else if (shown(c.GO_panelEndMoves)) {
         if (engine().prefs().GetInt(keys::currentLives) >= 1) {
-            c.Canvas_Panel_EndMoves->Button_Reshuffle();
+            c.canvas_Panel_EndMoves->Button_Reshuffle();
         } else {
-            c.Canvas_Panel_EndMoves->Button_BackToMainMenu();
+            c.canvas_Panel_EndMoves->Button_BackToMainMenu();
         }
     } else if (shown(c.GO_panelNewGame)) {
         c.canvas_Panel_NewGame->Button_Back();

@@ -22,12 +22,12 @@ class ScrollView;
 class Slider;
 
 // Where a screen's objects stand on the screen, in reference pixels, and
-// which control lies under a point. An object with a UiRect on itself or on
+// which control lies under a point (the hit test). An object with a UiRect on itself or on
 // an ancestor is an interface object laid out by its rectangles; every
 // other object stands in the world and is seen through the screen's camera
 // as a box of one unit centred on its position. The renderer draws through
 // the same placement, so what the player sees is what the player touches.
-class HitTest {
+class ScreenLayout {
 public:
     struct Placement {
         ScreenRect rect;
@@ -54,7 +54,7 @@ public:
         bool Empty() const { return !image && !button && !slider && !scrollbar; }
     };
 
-    HitTest(Scene& scene, ScreenSize screen);
+    ScreenLayout(Scene& scene, ScreenSize screen);
 
     // Every shown object in draw order (parents before children, siblings
     // in order) with its placement; a hidden object's subtree is skipped.
@@ -95,7 +95,7 @@ private:
 };
 
 template <class T>
-const T* HitTest::As(const Component& component) {
+const T* ScreenLayout::As(const Component& component) {
     // Kept in a small table by the type descriptor's address: a lookup is a
     // load and a compare. Two types on one slot only cost a dynamic_cast
     // each time they take turns; two descriptors of one type (across shared
@@ -112,7 +112,7 @@ const T* HitTest::As(const Component& component) {
 }
 
 template <class T>
-T* HitTest::Find(const GameObject& object) {
+T* ScreenLayout::Find(const GameObject& object) {
     for (const auto& c : object.components()) {
         if (const T* found = As<T>(*c)) return const_cast<T*>(found);
     }
@@ -120,12 +120,12 @@ T* HitTest::Find(const GameObject& object) {
 }
 
 template <class Visit>
-void HitTest::ForEachShown(Visit&& visit) const {
+void ScreenLayout::ForEachShown(Visit&& visit) const {
     for (const auto& top : scene_->root().children()) Walk(*top, screenRect_, false, screenRect_, visit);
 }
 
 template <class Visit>
-void HitTest::Walk(GameObject& object, const ScreenRect& parentRect, bool parentIsInterface, const ScreenRect& clip,
+void ScreenLayout::Walk(GameObject& object, const ScreenRect& parentRect, bool parentIsInterface, const ScreenRect& clip,
                    Visit& visit) const {
     if (!object.IsShownSelf()) return;
     Placement placement = Place(object, parentRect, parentIsInterface);

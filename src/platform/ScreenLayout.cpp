@@ -1,4 +1,4 @@
-#include "platform/HitTest.h"
+#include "platform/ScreenLayout.h"
 
 #include <algorithm>
 #include <map>
@@ -21,7 +21,7 @@ const Camera* ActiveCamera(Scene& scene) {
     const Camera* found = nullptr;
     scene.ForEachComponent([&](Component& c) {
         if (found) return;
-        if (auto* camera = HitTest::As<Camera>(c); camera && camera->IsActive()) found = camera;
+        if (auto* camera = ScreenLayout::As<Camera>(c); camera && camera->IsActive()) found = camera;
     });
     return found;
 }
@@ -31,7 +31,7 @@ const Camera* ActiveCamera(Scene& scene) {
 std::map<const GameObject*, Button*> ButtonsByTarget(Scene& scene) {
     std::map<const GameObject*, Button*> buttons;
     scene.ForEachComponent([&](Component& c) {
-        if (auto* button = const_cast<Button*>(HitTest::As<Button>(c)); button && button->target) {
+        if (auto* button = const_cast<Button*>(ScreenLayout::As<Button>(c)); button && button->target) {
             buttons.emplace(&button->target->gameObject(), button);
         }
     });
@@ -39,22 +39,22 @@ std::map<const GameObject*, Button*> ButtonsByTarget(Scene& scene) {
 }
 
 bool TakesTouches(const GameObject& object, const std::map<const GameObject*, Button*>& buttons) {
-    if (const auto* image = HitTest::Find<Image>(object); image && image->CanBeTouched()) return true;
-    if (const auto* slider = HitTest::Find<Slider>(object); slider && slider->CanBeDragged()) return true;
-    if (const auto* bar = HitTest::Find<Scrollbar>(object); bar && bar->CanBeDragged()) return true;
-    if (const auto* view = HitTest::Find<ScrollView>(object); view && view->IsActive() && view->scrollbar) return true;
+    if (const auto* image = ScreenLayout::Find<Image>(object); image && image->CanBeTouched()) return true;
+    if (const auto* slider = ScreenLayout::Find<Slider>(object); slider && slider->CanBeDragged()) return true;
+    if (const auto* bar = ScreenLayout::Find<Scrollbar>(object); bar && bar->CanBeDragged()) return true;
+    if (const auto* view = ScreenLayout::Find<ScrollView>(object); view && view->IsActive() && view->scrollbar) return true;
     const auto it = buttons.find(&object);
     return it != buttons.end() && it->second->CanBePressed();
 }
 
 }  // namespace
 
-const GameObject* HitTest::ClippedContent(const GameObject& object) {
+const GameObject* ScreenLayout::ClippedContent(const GameObject& object) {
     const auto* view = Find<ScrollView>(object);
     return view && view->content ? &view->content->gameObject() : nullptr;
 }
 
-ScreenRect HitTest::Intersect(const ScreenRect& a, const ScreenRect& b) {
+ScreenRect ScreenLayout::Intersect(const ScreenRect& a, const ScreenRect& b) {
     const float left = std::max(a.x, b.x);
     const float top = std::max(a.y, b.y);
     const float right = std::min(a.x + a.width, b.x + b.width);
@@ -62,7 +62,7 @@ ScreenRect HitTest::Intersect(const ScreenRect& a, const ScreenRect& b) {
     return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
 }
 
-HitTest::HitTest(Scene& scene, ScreenSize screen)
+ScreenLayout::ScreenLayout(Scene& scene, ScreenSize screen)
     : scene_(&scene), screenRect_{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)} {
     const Camera* camera = ActiveCamera(scene);
     const float size = camera ? camera->orthographicSize : kDefaultOrthographicSize;
@@ -70,12 +70,12 @@ HitTest::HitTest(Scene& scene, ScreenSize screen)
     pixelsPerUnit_ = size > 0 ? screenRect_.height / (2 * size) : 1;
 }
 
-Vec2 HitTest::ToScreen(Vec2 world) const {
+Vec2 ScreenLayout::ToScreen(Vec2 world) const {
     return {screenRect_.width / 2 + (world.x - cameraAt_.x) * pixelsPerUnit_,
             screenRect_.height / 2 - (world.y - cameraAt_.y) * pixelsPerUnit_};
 }
 
-HitTest::Placement HitTest::Place(const GameObject& object, const ScreenRect& parentRect,
+ScreenLayout::Placement ScreenLayout::Place(const GameObject& object, const ScreenRect& parentRect,
                                   bool parentIsInterface) const {
     const UiRect* rect = Find<UiRect>(object);
     if (rect) return {rect->Place(parentRect), false, screenRect_};
@@ -85,7 +85,7 @@ HitTest::Placement HitTest::Place(const GameObject& object, const ScreenRect& pa
     return {{centre.x - half, centre.y - half, pixelsPerUnit_, pixelsPerUnit_}, true, screenRect_};
 }
 
-HitTest::Target HitTest::At(Vec2 point) const {
+ScreenLayout::Target ScreenLayout::At(Vec2 point) const {
     const auto buttons = ButtonsByTarget(*scene_);
     GameObject* hit = nullptr;
     bool hitInWorld = false;
@@ -109,7 +109,7 @@ HitTest::Target HitTest::At(Vec2 point) const {
     return target;
 }
 
-std::optional<HitTest::Placement> HitTest::PlacementOf(const GameObject& object) const {
+std::optional<ScreenLayout::Placement> ScreenLayout::PlacementOf(const GameObject& object) const {
     if (!object.IsShown()) return std::nullopt;
     std::optional<Placement> found;
     ForEachShown([&](GameObject& shown, const Placement& placement) {
@@ -118,7 +118,7 @@ std::optional<HitTest::Placement> HitTest::PlacementOf(const GameObject& object)
     return found;
 }
 
-void HitTest::Resolve(GameObject& hit, const std::map<const GameObject*, Button*>& buttons, Target& target) const {
+void ScreenLayout::Resolve(GameObject& hit, const std::map<const GameObject*, Button*>& buttons, Target& target) const {
     for (GameObject* o = &hit; o && o != &scene_->root(); o = o->parent()) {
         if (auto* slider = o->FindComponent<Slider>(); slider && slider->CanBeDragged()) {
             target.slider = RefTo(*slider);

@@ -1,14 +1,9 @@
+#include "platform/media/AudioSource.h"
+
 #include "platform/AudioOutput.h"
 #include "platform/Engine.h"
-#include "platform/media/AudioSource.h"
-#include "platform/media/ParticleEffect.h"
 
 namespace lumora {
-
-void ParticleEffect::Play() {
-    ++playCount_;
-    startedAt_ = engine().time();
-}
 
 int AudioSource::Channel() const {
     if (channel_ < 0) channel_ = engine().audio().OpenChannel();

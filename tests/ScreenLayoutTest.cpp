@@ -3,7 +3,7 @@
 #include <string>
 
 #include "TestWorld.h"
-#include "platform/HitTest.h"
+#include "platform/ScreenLayout.h"
 #include "platform/media/Camera.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -79,7 +79,7 @@ void BuildScreen(Scene& s) {
     TouchArea(overlay);
 }
 
-std::string NameOf(const HitTest::Target& target) {
+std::string NameOf(const ScreenLayout::Target& target) {
     const std::string image = target.image ? target.image->gameObject().name() : "";
     if (target.button) return "button:" + target.button->gameObject().name() + (target.image ? "/" + image : "");
     if (target.slider) return "slider:" + target.slider->gameObject().name();
@@ -87,10 +87,10 @@ std::string NameOf(const HitTest::Target& target) {
     return "";
 }
 
-TEST(HitTest, FindsTheTopmostTargetInDrawOrder) {
+TEST(ScreenLayout, FindsTheTopmostTargetInDrawOrder) {
     TestWorld world(BuildScreen);
     world.Frames(1);
-    const HitTest hits(world.scene(), world.engine.screen());
+    const ScreenLayout hits(world.scene(), world.engine.screen());
     struct Case {
         const char* what;
         Vec2 point;
@@ -114,7 +114,7 @@ TEST(HitTest, FindsTheTopmostTargetInDrawOrder) {
     for (const Case& c : cases) EXPECT_EQ(NameOf(hits.At(c.point)), c.expected) << c.what;
 }
 
-TEST(HitTest, WorldBoxesFollowTheCamera) {
+TEST(ScreenLayout, WorldBoxesFollowTheCamera) {
     Ref<GameObject> camera;
     TestWorld world([&](Scene& s) {
         camera = s.CreateObject("Main Camera").ref();
@@ -123,21 +123,21 @@ TEST(HitTest, WorldBoxesFollowTheCamera) {
     });
     world.Frames(1);
     camera->localPosition = {3, 1};
-    const HitTest centred(world.scene(), world.engine.screen());
+    const ScreenLayout centred(world.scene(), world.engine.screen());
     EXPECT_EQ(NameOf(centred.At(kCentre)), "Tile");
     EXPECT_EQ(NameOf(centred.At({kCentre.x + 190, kCentre.y - 190})), "Tile");
     EXPECT_EQ(NameOf(centred.At({kCentre.x + 194, kCentre.y})), "");
     EXPECT_TRUE(centred.At(kCentre).inWorld);
 }
 
-TEST(HitTest, HidingAControlOrItsParentTakesItOutAtOnce) {
+TEST(ScreenLayout, HidingAControlOrItsParentTakesItOutAtOnce) {
     TestWorld world(BuildScreen);
     world.Frames(1);
     Scene& s = world.scene();
     s.Find("Front")->SetShown(false);
     s.Find("Board")->SetShown(false);
     s.Find("Button")->FindComponent<Button>()->target->enabledGraphic = false;
-    const HitTest hits(s, world.engine.screen());
+    const ScreenLayout hits(s, world.engine.screen());
     EXPECT_EQ(NameOf(hits.At({540, 150})), "Back");
     EXPECT_EQ(NameOf(hits.At(kCentre)), "");
     // The icon still takes the touch, but the disabled button no longer answers it.
