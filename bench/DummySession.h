@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/sdl/SdlSession.h"
+#include "backends/sdl/SdlSession.h"
 
 namespace lumora {
 

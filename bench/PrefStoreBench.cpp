@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/PrefStore.h"
+#include "engine/PrefStore.h"
 
 namespace lumora {
 namespace {

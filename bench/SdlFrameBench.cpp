@@ -10,12 +10,12 @@
 #include "BenchGame.h"
 #include "DummySession.h"
 #include "game/tile/Tile.h"
-#include "platform/media/GlowVolume.h"
-#include "platform/media/SpriteRenderer.h"
-#include "platform/sdl/SdlAds.h"
-#include "platform/sdl/SdlNotice.h"
-#include "platform/sdl/SdlPaths.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "engine/media/GlowVolume.h"
+#include "engine/media/SpriteRenderer.h"
+#include "backends/sdl/SdlAds.h"
+#include "backends/sdl/SdlNotice.h"
+#include "backends/sdl/SdlPaths.h"
+#include "backends/sdl/SdlRenderer.h"
 
 namespace lumora {
 namespace {

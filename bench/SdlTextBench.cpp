@@ -10,10 +10,10 @@
 
 #include "BenchGame.h"
 #include "DummySession.h"
-#include "platform/Log.h"
-#include "platform/sdl/SdlAds.h"
-#include "platform/sdl/SdlNotice.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "engine/Log.h"
+#include "backends/sdl/SdlAds.h"
+#include "backends/sdl/SdlNotice.h"
+#include "backends/sdl/SdlRenderer.h"
 
 namespace lumora {
 namespace {

@@ -14,4 +14,4 @@ target_link_libraries(lumora_sdl PRIVATE ${CMAKE_DL_LIBS})
 # The music's decoder, stb_vorbis, is compiled into the backend from the
 # system's copy (Debian's libstb-dev); its one file is not ours to warn about.
 find_file(LUMORA_STB_VORBIS stb/stb_vorbis.h REQUIRED)
-set_source_files_properties(${PROJECT_SOURCE_DIR}/src/platform/sdl/StbVorbis.cpp PROPERTIES COMPILE_OPTIONS -w)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/backends/sdl/StbVorbis.cpp PROPERTIES COMPILE_OPTIONS -w)

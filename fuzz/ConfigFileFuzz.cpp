@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ConfigFile.h"
+#include "engine/ConfigFile.h"
 #include "scenes/AppConfig.h"
 #include "scenes/GameConfig.h"
 

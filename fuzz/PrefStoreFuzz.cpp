@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/PrefStore.h"
+#include "engine/PrefStore.h"
 
 namespace {
 

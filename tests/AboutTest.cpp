@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Player.h"
-#include "platform/ScreenControls.h"
+#include "engine/ScreenControls.h"
 #include "ui/about/Canvas_About.h"
 #include "ui/common/ButtonClickAnimation.h"
 #include "ui/common/FrameRate_Controller.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "platform/sdl/AudioMixer.h"
+#include "backends/sdl/AudioMixer.h"
 
 namespace lumora {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "DrivenGame.h"
 #include "TestWorld.h"
-#include "platform/GameSession.h"
-#include "platform/ScreenControls.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
+#include "engine/GameSession.h"
+#include "engine/ScreenControls.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 
 namespace lumora {
 namespace {

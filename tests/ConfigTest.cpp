@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "TestWorld.h"
-#include "platform/ConfigFile.h"
+#include "engine/ConfigFile.h"
 #include "scenes/AppConfig.h"
 #include "scenes/GameConfig.h"
 

@@ -12,7 +12,7 @@
 
 #include "DrivenGame.h"
 #include "TestWorld.h"
-#include "platform/PrefStore.h"
+#include "engine/PrefStore.h"
 
 namespace lumora {
 namespace {

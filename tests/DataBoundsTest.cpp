@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "TestWorld.h"
-#include "platform/ConfigFile.h"
+#include "engine/ConfigFile.h"
 #include "scenes/GameData.h"
 
 namespace lumora {

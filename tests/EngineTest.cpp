@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Scrollbar.h"
-#include "platform/widgets/Slider.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Scrollbar.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace lumora {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "platform/GameSession.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
+#include "engine/GameSession.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 
 namespace lumora {
 namespace {

@@ -9,10 +9,10 @@
 #include "TestWorld.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/ScreenLayout.h"
-#include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlSession.h"
-#include "platform/widgets/Image.h"
+#include "engine/ScreenLayout.h"
+#include "backends/sdl/SdlInput.h"
+#include "backends/sdl/SdlSession.h"
+#include "engine/widgets/Image.h"
 
 namespace lumora {
 namespace {

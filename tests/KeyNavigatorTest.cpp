@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "platform/GameSession.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Slider.h"
+#include "engine/GameSession.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
 
 namespace lumora {
 namespace {

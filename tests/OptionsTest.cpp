@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Player.h"
-#include "platform/media/AudioSource.h"
-#include "platform/media/GlowVolume.h"
-#include "platform/media/SpriteRenderer.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/GlowVolume.h"
+#include "engine/media/SpriteRenderer.h"
 #include "ui/settings/Canvas_Options.h"
 #include "ui/settings/SoundPlayer.h"
 #include "ui/settings/SoundtrackPlayer.h"

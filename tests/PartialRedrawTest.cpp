@@ -8,11 +8,11 @@
 #include "Player.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/GameSession.h"
-#include "platform/media/GlowVolume.h"
-#include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlSession.h"
+#include "engine/GameSession.h"
+#include "engine/media/GlowVolume.h"
+#include "backends/sdl/SdlPlatform.h"
+#include "backends/sdl/SdlRenderer.h"
+#include "backends/sdl/SdlSession.h"
 #include "scenes/GameData.h"
 
 namespace lumora {

@@ -11,9 +11,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/media/PictureSheet.h"
-#include "platform/sdl/SdlHandle.h"
-#include "platform/sdl/SdlPictures.h"
+#include "engine/media/PictureSheet.h"
+#include "backends/sdl/SdlHandle.h"
+#include "backends/sdl/SdlPictures.h"
 
 namespace lumora {
 namespace {

@@ -9,8 +9,8 @@
 #include <SDL_image.h>
 
 #include "TestWorld.h"
-#include "platform/media/PngFile.h"
-#include "platform/sdl/SdlHandle.h"
+#include "engine/media/PngFile.h"
+#include "backends/sdl/SdlHandle.h"
 
 namespace lumora {
 namespace {

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "platform/media/Camera.h"
-#include "platform/Letterbox.h"
-#include "platform/Pointer.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/ScrollView.h"
-#include "platform/widgets/Scrollbar.h"
-#include "platform/widgets/Slider.h"
+#include "engine/media/Camera.h"
+#include "engine/Letterbox.h"
+#include "engine/Pointer.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Scrollbar.h"
+#include "engine/widgets/Slider.h"
 
 namespace lumora {
 namespace {

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "TestWorld.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
 
 namespace lumora {
 namespace {

@@ -11,7 +11,7 @@
 #include "DrivenGame.h"
 #include "GameBinary.h"
 #include "TestWorld.h"
-#include "platform/PrefStore.h"
+#include "engine/PrefStore.h"
 
 namespace lumora {
 namespace {

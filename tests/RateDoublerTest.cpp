@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/sdl/RateDoubler.h"
+#include "backends/sdl/RateDoubler.h"
 
 namespace lumora {
 namespace {

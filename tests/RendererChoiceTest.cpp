@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/sdl/SdlRendererChoice.h"
+#include "backends/sdl/SdlRendererChoice.h"
 
 namespace lumora {
 namespace {

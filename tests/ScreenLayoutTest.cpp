@@ -3,12 +3,12 @@
 #include <string>
 
 #include "TestWorld.h"
-#include "platform/ScreenLayout.h"
-#include "platform/media/Camera.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Slider.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/ScreenLayout.h"
+#include "engine/media/Camera.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace lumora {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/sdl/SdlApplication.h"
-#include "platform/text/SystemLocale.h"
+#include "engine/Log.h"
+#include "backends/sdl/SdlApplication.h"
+#include "engine/text/SystemLocale.h"
 
 namespace lumora {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "platform/Log.h"
-#include "platform/sdl/SdlAudio.h"
+#include "engine/Log.h"
+#include "backends/sdl/SdlAudio.h"
 
 namespace lumora {
 namespace {

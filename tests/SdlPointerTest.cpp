@@ -13,10 +13,10 @@
 #include "Player.h"
 #include "TestWorld.h"
 #include "game/state/PrefKeys.h"
-#include "platform/ScreenControls.h"
-#include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlSession.h"
-#include "platform/sdl/SdlWindow.h"
+#include "engine/ScreenControls.h"
+#include "backends/sdl/SdlInput.h"
+#include "backends/sdl/SdlSession.h"
+#include "backends/sdl/SdlWindow.h"
 
 namespace lumora {
 namespace {

@@ -9,17 +9,17 @@
 #include <fstream>
 
 #include "TestWorld.h"
-#include "platform/media/Camera.h"
-#include "platform/media/GlowVolume.h"
-#include "platform/media/PictureSheet.h"
-#include "platform/media/ParticleEffect.h"
-#include "platform/media/SpriteRenderer.h"
-#include "platform/sdl/SdlAds.h"
-#include "platform/sdl/SdlNotice.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlSession.h"
-#include "platform/sdl/SdlText.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/media/Camera.h"
+#include "engine/media/GlowVolume.h"
+#include "engine/media/PictureSheet.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/media/SpriteRenderer.h"
+#include "backends/sdl/SdlAds.h"
+#include "backends/sdl/SdlNotice.h"
+#include "backends/sdl/SdlRenderer.h"
+#include "backends/sdl/SdlSession.h"
+#include "backends/sdl/SdlText.h"
+#include "engine/widgets/TextLabel.h"
 #include "scenes/SceneKit.h"
 
 namespace lumora {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Signal.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Signal.h"
 
 namespace lumora {
 namespace {

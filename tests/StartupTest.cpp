@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Player.h"
-#include "platform/media/GlowVolume.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/media/GlowVolume.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace lumora {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/StdCompat.h"
+#include "engine/StdCompat.h"
 
 namespace lumora {
 namespace {

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "TestWorld.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/StoreLock.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/StoreLock.h"
 
 namespace lumora {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "platform/GameSession.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "engine/GameSession.h"
+#include "backends/headless/HeadlessPlatform.h"
 
 namespace lumora::testing {
 

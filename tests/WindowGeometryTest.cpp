@@ -7,10 +7,10 @@
 #include <fstream>
 
 #include "TestWorld.h"
-#include "platform/Log.h"
-#include "platform/sdl/SdlSession.h"
-#include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/WindowGeometry.h"
+#include "engine/Log.h"
+#include "backends/sdl/SdlSession.h"
+#include "backends/sdl/SdlWindow.h"
+#include "backends/sdl/WindowGeometry.h"
 
 namespace lumora {
 namespace {

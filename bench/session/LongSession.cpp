@@ -15,11 +15,11 @@
 
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/GameSession.h"
-#include "platform/widgets/Image.h"
-#include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/SdlSession.h"
-#include "platform/sdl/SdlWindow.h"
+#include "engine/GameSession.h"
+#include "engine/widgets/Image.h"
+#include "backends/sdl/SdlPlatform.h"
+#include "backends/sdl/SdlSession.h"
+#include "backends/sdl/SdlWindow.h"
 #include "scenes/GameData.h"
 
 namespace lumora {

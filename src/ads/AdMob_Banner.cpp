@@ -1,6 +1,6 @@
 #include "ads/AdMob_Banner.h"
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace lumora {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/AdsSdk.h"
-#include "platform/Component.h"
+#include "engine/AdsSdk.h"
+#include "engine/Component.h"
 
 namespace lumora {
 

@@ -15,9 +15,9 @@
 #include "app/options/KnownBindings.h"
 #include "app/options/ProgramOptions.h"
 #include "app/window/RunWindowed.h"
-#include "platform/Engine.h"
-#include "platform/StoreLock.h"
-#include "platform/text/QuotedText.h"
+#include "engine/Engine.h"
+#include "engine/StoreLock.h"
+#include "engine/text/QuotedText.h"
 #include "scenes/GameData.h"
 
 namespace {

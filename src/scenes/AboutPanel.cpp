@@ -1,6 +1,6 @@
 // The About panel: the title, version and credit line, the scrolling
 // credits with their links, and the share, rate and privacy buttons.
-#include "platform/widgets/ScrollView.h"
+#include "engine/widgets/ScrollView.h"
 #include "scenes/GameData.h"
 #include "scenes/GameScreenPanels.h"
 #include "scenes/SceneKit.h"

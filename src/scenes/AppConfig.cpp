@@ -1,6 +1,6 @@
 #include "scenes/AppConfig.h"
 
-#include "platform/ConfigFile.h"
+#include "engine/ConfigFile.h"
 #include "ui/settings/ItemLanguage.h"
 
 namespace lumora {

@@ -1,6 +1,6 @@
 #include "scenes/GameConfig.h"
 
-#include "platform/ConfigFile.h"
+#include "engine/ConfigFile.h"
 
 namespace lumora {
 

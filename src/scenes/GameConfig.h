@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Types.h"
-#include "platform/media/Sprite.h"
+#include "engine/Types.h"
+#include "engine/media/Sprite.h"
 
 namespace lumora {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 #include "scenes/GameScene.h"
 #include "scenes/PreloadScene.h"
 

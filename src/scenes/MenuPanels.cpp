@@ -1,6 +1,6 @@
 // The main menu, the new-game panel, the best records and the exit question.
 #include "game/state/Global.h"
-#include "platform/media/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "scenes/GameScreenPanels.h"
 #include "scenes/SceneKit.h"
 #include "ui/common/VersionInfo.h"

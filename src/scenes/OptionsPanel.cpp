@@ -2,7 +2,7 @@
 // intensity and the language.
 #include <tuple>
 
-#include "platform/widgets/Slider.h"
+#include "engine/widgets/Slider.h"
 #include "scenes/GameScreenPanels.h"
 #include "scenes/SceneKit.h"
 #include "ui/screens/Canvas.h"

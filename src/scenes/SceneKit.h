@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Types.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/TextLabel.h"
-#include "platform/widgets/UiRect.h"
+#include "engine/GameObject.h"
+#include "engine/Types.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/TextLabel.h"
+#include "engine/widgets/UiRect.h"
 
 // Small builders for the screens' interface objects, so a screen reads as
 // its layout. Sizes are reference pixels of the 1080 x 1920 portrait screen.

@@ -1,11 +1,11 @@
 #include "scenes/TileTemplate.h"
 
 #include "game/tile/Tile.h"
-#include "platform/GameObject.h"
-#include "platform/media/ParticleEffect.h"
-#include "platform/media/SpriteRenderer.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/GameObject.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/media/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/TextLabel.h"
 #include "scenes/GameConfig.h"
 
 namespace lumora {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ObjectTemplate.h"
+#include "engine/ObjectTemplate.h"
 
 namespace lumora {
 

@@ -1,8 +1,8 @@
 #include "startup/LanguageController_PreloadScene.h"
 
 #include "game/state/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
+#include "engine/Engine.h"
+#include "engine/PrefStore.h"
 #include "ui/settings/LabelTexts.h"
 #include "ui/settings/LanguageController.h"
 

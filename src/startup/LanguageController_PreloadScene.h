@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/widgets/TextLabel.h"
 #include "ui/settings/ItemLanguage.h"
 
 namespace lumora {

@@ -1,9 +1,9 @@
 #include "startup/PreloadScene_FirstStart_PrivacyPolicy.h"
 
 #include "game/state/PrefKeys.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/PrefStore.h"
 #include "startup/PreloadScene_Loader.h"
 
 namespace lumora {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/state/PrefKeys.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/PrefStore.h"
 
 namespace lumora {
 

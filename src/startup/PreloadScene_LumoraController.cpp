@@ -1,8 +1,8 @@
 #include "startup/PreloadScene_LumoraController.h"
 
 #include "game/state/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
+#include "engine/Engine.h"
+#include "engine/PrefStore.h"
 
 namespace lumora {
 

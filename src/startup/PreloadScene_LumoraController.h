@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/media/GlowVolume.h"
+#include "engine/Component.h"
+#include "engine/media/GlowVolume.h"
 
 namespace lumora {
 

@@ -8,9 +8,10 @@ src="$(cd "${1:?usage: check_includes.sh SRC_DIR}" && pwd)"
 
 layer_of() {  # a path under src/
   case "$1" in
-    platform/sdl/*) echo sdl ;;
-    platform/web/*) echo web ;;
-    platform/*) echo engine ;;
+    backends/sdl/*) echo sdl ;;
+    backends/web/*) echo web ;;
+    backends/headless/*) echo headless ;;
+    engine/*) echo engine ;;
     game/*) echo rules ;;
     ui/* | startup/* | ads/* | scenes/*) echo screens ;;
     app/*) echo programs ;;
@@ -19,14 +20,15 @@ layer_of() {  # a path under src/
 }
 
 # Each layer includes its own headers and those of the layers below it;
-# sdl and web are two backends side by side, neither sees the other.
+# sdl, web and headless are backends side by side, none sees another.
 declare -A may_include=(
   [engine]="engine"
   [sdl]="engine sdl"
   [web]="engine web"
+  [headless]="engine headless"
   [rules]="engine rules"
   [screens]="engine rules screens"
-  [programs]="engine sdl web rules screens programs"
+  [programs]="engine sdl web headless rules screens programs"
 )
 sdl_users=" sdl web programs "
 
@@ -52,7 +54,7 @@ while IFS= read -r hit; do
   layer="$(layer_of "$file")"
   if [[ "$header" =~ ^SDL(2/|_|\.) ]]; then
     if [[ "$sdl_users" != *" $layer "* ]]; then
-      echo "layers: $file:$line ($layer) includes SDL's $header: only platform/sdl and app see SDL"
+      echo "layers: $file:$line ($layer) includes SDL's $header: only backends/sdl and app see SDL"
       faults=$((faults + 1))
     fi
     continue

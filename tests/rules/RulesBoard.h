@@ -14,10 +14,10 @@
 #include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
-#include "platform/GameSession.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "platform/media/Camera.h"
-#include "platform/widgets/Image.h"
+#include "engine/GameSession.h"
+#include "backends/headless/HeadlessPlatform.h"
+#include "engine/media/Camera.h"
+#include "engine/widgets/Image.h"
 
 namespace lumora::rules {
 

@@ -7,7 +7,7 @@
 #include "pictures/Icon.h"
 #include "pictures/InterfacePictures.h"
 #include "pictures/Shapes.h"
-#include "platform/media/PictureSheet.h"
+#include "engine/media/PictureSheet.h"
 
 namespace {
 using namespace lumora::assets;

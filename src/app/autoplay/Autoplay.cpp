@@ -14,8 +14,8 @@
 #include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
-#include "platform/PrefStore.h"
-#include "platform/widgets/Image.h"
+#include "engine/PrefStore.h"
+#include "engine/widgets/Image.h"
 #include "ui/screens/Canvas.h"
 
 namespace lumora {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Types.h"
+#include "engine/Types.h"
 
 namespace lumora {
 

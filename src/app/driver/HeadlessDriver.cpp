@@ -12,11 +12,11 @@
 #include "game/board/BoardSetup.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/PrefStore.h"
-#include "platform/text/ParseNumber.h"
-#include "platform/text/QuotedText.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Slider.h"
+#include "engine/PrefStore.h"
+#include "engine/text/ParseNumber.h"
+#include "engine/text/QuotedText.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
 
 namespace lumora {
 

@@ -9,7 +9,7 @@
 
 #include "app/driver/DriverEvents.h"
 #include "app/driver/HeadlessRun.h"
-#include "platform/Input.h"
+#include "engine/Input.h"
 
 namespace lumora {
 

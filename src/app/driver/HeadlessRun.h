@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/GameSession.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "engine/GameSession.h"
+#include "backends/headless/HeadlessPlatform.h"
 
 namespace lumora {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/StdCompat.h"
-#include "platform/text/QuotedText.h"
+#include "engine/StdCompat.h"
+#include "engine/text/QuotedText.h"
 
 namespace lumora::json {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/text/ParseNumber.h"
-#include "platform/text/QuotedText.h"
+#include "engine/text/ParseNumber.h"
+#include "engine/text/QuotedText.h"
 
 namespace lumora {
 

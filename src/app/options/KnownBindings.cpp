@@ -1,9 +1,9 @@
 #include "app/options/KnownBindings.h"
 
 #include "game/state/Global.h"
-#include "platform/Engine.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "platform/widgets/Button.h"
+#include "engine/Engine.h"
+#include "backends/headless/HeadlessPlatform.h"
+#include "engine/widgets/Button.h"
 #include "scenes/GameScene.h"
 #include "scenes/PreloadScene.h"
 

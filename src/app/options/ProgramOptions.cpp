@@ -7,9 +7,9 @@
 
 #include "app/options/GameTimes.h"
 #include "app/options/HelpText.h"
-#include "platform/text/ParseNumber.h"
-#include "platform/text/QuotedText.h"
-#include "platform/text/SystemLocale.h"
+#include "engine/text/ParseNumber.h"
+#include "engine/text/QuotedText.h"
+#include "engine/text/SystemLocale.h"
 
 namespace lumora {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioOutput.h"
-#include "platform/sdl/SdlAudio.h"
+#include "engine/AudioOutput.h"
+#include "backends/sdl/SdlAudio.h"
 
 namespace lumora {
 

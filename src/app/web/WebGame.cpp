@@ -11,13 +11,13 @@
 #include "app/web/WebPlatform.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/Engine.h"
-#include "platform/ScreenLayout.h"
-#include "platform/Scene.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Slider.h"
-#include "platform/sdl/SdlWindow.h"
+#include "engine/Engine.h"
+#include "engine/ScreenLayout.h"
+#include "engine/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
+#include "backends/sdl/SdlWindow.h"
 
 namespace lumora {
 

@@ -8,10 +8,10 @@
 #include <SDL.h>
 
 #include "app/driver/DriverEvents.h"
-#include "platform/GameSession.h"
-#include "platform/Types.h"
-#include "platform/sdl/SdlInput.h"
-#include "platform/widgets/UiRect.h"
+#include "engine/GameSession.h"
+#include "engine/Types.h"
+#include "backends/sdl/SdlInput.h"
+#include "engine/widgets/UiRect.h"
 
 namespace lumora {
 

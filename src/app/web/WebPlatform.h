@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "app/web/WebAudio.h"
-#include "platform/EmulatedAndroidBridge.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Services.h"
-#include "platform/sdl/SdlAds.h"
-#include "platform/sdl/SdlNotice.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "platform/web/WebApplication.h"
-#include "platform/web/WebStore.h"
+#include "engine/EmulatedAndroidBridge.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/Services.h"
+#include "backends/sdl/SdlAds.h"
+#include "backends/sdl/SdlNotice.h"
+#include "backends/sdl/SdlRenderer.h"
+#include "backends/web/WebApplication.h"
+#include "backends/web/WebStore.h"
 
 namespace lumora {
 

@@ -11,9 +11,9 @@
 #include "app/web/WebGame.h"
 #include "app/web/WebPlatform.h"
 #include "app/options/ProgramOptions.h"
-#include "platform/GameSession.h"
-#include "platform/sdl/SdlSession.h"
-#include "platform/sdl/SdlWindow.h"
+#include "engine/GameSession.h"
+#include "backends/sdl/SdlSession.h"
+#include "backends/sdl/SdlWindow.h"
 #include "scenes/GameData.h"
 
 namespace {

@@ -4,20 +4,20 @@
 #include <cmath>
 #include <string>
 
-#include "platform/AdsSdk.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/ShareSheet.h"
-#include "platform/media/Camera.h"
-#include "platform/media/GlowVolume.h"
-#include "platform/media/ParticleEffect.h"
-#include "platform/media/SpriteRenderer.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/Slider.h"
-#include "platform/widgets/TextLabel.h"
-#include "platform/widgets/UiRect.h"
+#include "engine/AdsSdk.h"
+#include "engine/AndroidBridge.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/ShareSheet.h"
+#include "engine/media/Camera.h"
+#include "engine/media/GlowVolume.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/media/SpriteRenderer.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextLabel.h"
+#include "engine/widgets/UiRect.h"
 
 namespace lumora {
 

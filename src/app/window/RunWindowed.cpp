@@ -6,11 +6,11 @@
 
 #include "app/window/DemoScene.h"
 #include "app/window/WindowLoop.h"
-#include "platform/GameSession.h"
-#include "platform/media/PictureSheet.h"
-#include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/SdlSession.h"
-#include "platform/sdl/SdlWindow.h"
+#include "engine/GameSession.h"
+#include "engine/media/PictureSheet.h"
+#include "backends/sdl/SdlPlatform.h"
+#include "backends/sdl/SdlSession.h"
+#include "backends/sdl/SdlWindow.h"
 #include "scenes/GameData.h"
 
 namespace lumora {

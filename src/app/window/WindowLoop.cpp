@@ -7,9 +7,9 @@
 
 #include "app/window/RestPlan.h"
 #include "app/QuitSignals.h"
-#include "platform/Engine.h"
-#include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/SdlWindow.h"
+#include "engine/Engine.h"
+#include "backends/sdl/SdlPlatform.h"
+#include "backends/sdl/SdlWindow.h"
 
 namespace lumora {
 

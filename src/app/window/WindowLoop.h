@@ -6,8 +6,8 @@
 
 #include "app/window/FramePacer.h"
 #include "app/window/WindowedOptions.h"
-#include "platform/GameSession.h"
-#include "platform/sdl/SdlInput.h"
+#include "engine/GameSession.h"
+#include "backends/sdl/SdlInput.h"
 
 namespace lumora {
 

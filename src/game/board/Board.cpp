@@ -5,9 +5,9 @@
 #include "game/board/BoardSetup.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
 
 namespace lumora {
 

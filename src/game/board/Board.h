@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "game/state/Grid.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/Signal.h"
-#include "platform/TimedRoutine.h"
-#include "platform/Types.h"
-#include "platform/media/Camera.h"
-#include "platform/media/Sprite.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Signal.h"
+#include "engine/TimedRoutine.h"
+#include "engine/Types.h"
+#include "engine/media/Camera.h"
+#include "engine/media/Sprite.h"
 
 namespace lumora {
 

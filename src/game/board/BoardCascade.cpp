@@ -3,8 +3,8 @@
 #include "game/board/Board.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace lumora {
 

@@ -8,9 +8,9 @@
 #include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/Scene.h"
+#include "engine/Engine.h"
+#include "engine/PrefStore.h"
+#include "engine/Scene.h"
 
 namespace lumora {
 

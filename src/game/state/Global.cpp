@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/state/PrefKeys.h"
-#include "platform/PrefStore.h"
+#include "engine/PrefStore.h"
 
 namespace lumora {
 

@@ -5,9 +5,9 @@
 
 #include "game/state/GameMode.h"
 #include "game/state/Grid.h"
-#include "platform/Ref.h"
-#include "platform/Types.h"
-#include "platform/media/Sprite.h"
+#include "engine/Ref.h"
+#include "engine/Types.h"
+#include "engine/media/Sprite.h"
 
 namespace lumora {
 

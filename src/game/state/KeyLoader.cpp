@@ -4,10 +4,10 @@
 
 #include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
 
 namespace lumora {
 

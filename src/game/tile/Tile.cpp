@@ -4,8 +4,8 @@
 
 #include "game/board/Board.h"
 #include "game/state/Global.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace lumora {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/TimedRoutine.h"
-#include "platform/Types.h"
-#include "platform/media/ParticleEffect.h"
-#include "platform/media/Sprite.h"
-#include "platform/media/SpriteRenderer.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/TimedRoutine.h"
+#include "engine/Types.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/media/Sprite.h"
+#include "engine/media/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace lumora {
 

@@ -4,7 +4,7 @@
 
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
-#include "platform/Engine.h"
+#include "engine/Engine.h"
 
 namespace lumora {
 

@@ -1,8 +1,8 @@
 #include "ui/about/Canvas_About.h"
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/ShareSheet.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/ShareSheet.h"
 #include "ui/screens/Canvas.h"
 
 namespace lumora {

@@ -1,6 +1,6 @@
 #include "ui/common/ButtonClickAnimation.h"
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace lumora {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/TimedRoutine.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/TimedRoutine.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace lumora {
 

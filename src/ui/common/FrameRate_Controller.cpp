@@ -1,7 +1,7 @@
 #include "ui/common/FrameRate_Controller.h"
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
 
 namespace lumora {
 

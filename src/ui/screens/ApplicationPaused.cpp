@@ -2,9 +2,9 @@
 
 #include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/Scene.h"
+#include "engine/Engine.h"
+#include "engine/PrefStore.h"
+#include "engine/Scene.h"
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_BestRecords.h"
 

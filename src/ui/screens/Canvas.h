@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Types.h"
-#include "platform/media/GlowVolume.h"
-#include "platform/widgets/Scrollbar.h"
-#include "platform/widgets/Slider.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Types.h"
+#include "engine/media/GlowVolume.h"
+#include "engine/widgets/Scrollbar.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextLabel.h"
 
 namespace lumora {
 

@@ -2,8 +2,8 @@
 
 #include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
+#include "engine/Engine.h"
+#include "engine/PrefStore.h"
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_BestRecords.h"
 

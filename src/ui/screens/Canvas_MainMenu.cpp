@@ -1,7 +1,7 @@
 #include "ui/screens/Canvas_MainMenu.h"
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_BestRecords.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TimedRoutine.h"
+#include "engine/TimedRoutine.h"
 #include "ui/screens/CanvasControllerBase.h"
 
 namespace lumora {

@@ -1,7 +1,7 @@
 #include "ui/screens/Canvas_Panel_Exit.h"
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
 #include "ui/screens/Canvas.h"
 
 namespace lumora {

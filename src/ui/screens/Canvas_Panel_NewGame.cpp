@@ -4,8 +4,8 @@
 #include "game/board/BoardSetup.h"
 #include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
+#include "engine/Engine.h"
+#include "engine/PrefStore.h"
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_MainMenu_Continue.h"
 

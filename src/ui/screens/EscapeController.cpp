@@ -1,8 +1,8 @@
 #include "ui/screens/EscapeController.h"
 
 #include "game/state/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
+#include "engine/Engine.h"
+#include "engine/PrefStore.h"
 #include "ui/about/Canvas_About.h"
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_BestRecords.h"

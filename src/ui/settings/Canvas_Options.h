@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/widgets/Slider.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextLabel.h"
 #include "ui/screens/CanvasControllerBase.h"
 
 namespace lumora {

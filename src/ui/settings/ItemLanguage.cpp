@@ -1,6 +1,6 @@
 #include "ui/settings/ItemLanguage.h"
 
-#include "platform/ConfigFile.h"
+#include "engine/ConfigFile.h"
 
 namespace lumora {
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "platform/Ref.h"
-#include "platform/widgets/TextLabel.h"
+#include "engine/Ref.h"
+#include "engine/widgets/TextLabel.h"
 #include "ui/settings/ItemLanguage.h"
 
 namespace lumora {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 #include "ui/settings/ItemLanguage.h"
 
 namespace lumora {

@@ -2,9 +2,9 @@
 
 #include "game/state/Global.h"
 #include "game/state/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/PrefStore.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/PrefStore.h"
 
 namespace lumora {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/media/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/media/AudioSource.h"
 
 namespace lumora {
 

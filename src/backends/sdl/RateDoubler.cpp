@@ -1,0 +1,99 @@
+#include "backends/sdl/RateDoubler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace lumora {
+
+namespace {
+
+// oggenc's cutoff, as a share of the input's Nyquist frequency.
+constexpr double kCutoff = 0.8;
+// A Kaiser window's beta, for the stopband past 100 dB over this span.
+constexpr double kBeta = 10.0;
+
+// The modified Bessel function of order zero, by its series (the browser's
+// C++ library has no std::cyl_bessel_i).
+double BesselI0(double x) {
+    double sum = 1;
+    double term = 1;
+    for (int k = 1; term > 1e-12 * sum; ++k) {
+        term *= (x / (2 * k)) * (x / (2 * k));
+        sum += term;
+    }
+    return sum;
+}
+
+// The filter's tap `t` input samples from the output sample.
+double Tap(double t) {
+    const double span = static_cast<double>(RateDoubler::kDelay);
+    const double x = std::numbers::pi * kCutoff * t;
+    const double sinc = t == 0 ? 1 : std::sin(x) / x;
+    return kCutoff * sinc * BesselI0(kBeta * std::sqrt(1 - (t / span) * (t / span))) / BesselI0(kBeta);
+}
+
+// Rounded half away from zero, as lround does, but in a form the compiler
+// vectorises.
+std::int16_t ToSample(float value) {
+    const float clipped = std::clamp(value, -32768.0f, 32767.0f);
+    return static_cast<std::int16_t>(clipped + std::copysign(0.5f, clipped));
+}
+
+}  // namespace
+
+RateDoubler::RateDoubler(std::size_t largestBlock) : window_(2 * kDelay) {
+    window_.reserve(2 * kDelay + std::max(largestBlock, kDelay));
+    double on = Tap(0);
+    double between = 0;
+    for (std::size_t k = 0; k < kPairs; ++k) on += 2 * Tap(static_cast<double>(k + 1));
+    for (std::size_t k = 0; k <= kPairs; ++k) between += 2 * Tap(static_cast<double>(k) + 0.5);
+    // Each phase sums to exactly one: a constant stays that constant.
+    onSample_ = static_cast<float>(Tap(0) / on);
+    for (std::size_t k = 0; k < kPairs; ++k) onPairs_[k] = static_cast<float>(Tap(static_cast<double>(k + 1)) / on);
+    for (std::size_t k = 0; k <= kPairs; ++k)
+        betweenPairs_[k] = static_cast<float>(Tap(static_cast<double>(k) + 0.5) / between);
+}
+
+void RateDoubler::Double(std::span<const std::int16_t> in, std::span<std::int16_t> out) {
+    const std::size_t n = in.size();
+    window_.resize(2 * kDelay + n);
+    std::copy(in.begin(), in.end(), window_.begin() + 2 * kDelay);
+    for (std::size_t from = 0; from < n; from += kPart) Interpolate(from, std::min(kPart, n - from), out);
+    // The block's last samples are the next block's history.
+    std::copy(window_.end() - 2 * kDelay, window_.end(), window_.begin());
+    window_.resize(2 * kDelay);
+}
+
+// A part small enough to stay in the cache, tap by tap over it, so that the
+// inner loops run over neighbouring samples and the compiler vectorises them.
+void RateDoubler::Interpolate(std::size_t from, std::size_t count, std::span<std::int16_t> out) const {
+    const float* middle = window_.data() + from + kDelay;
+    std::array<float, kPart> on{};
+    std::array<float, kPart> between{};
+    for (std::size_t i = 0; i < count; ++i) on[i] = onSample_ * middle[i];
+    for (std::size_t k = 0; k < kPairs; ++k) {
+        const float tap = onPairs_[k];
+        const float* before = middle - 1 - k;
+        const float* after = middle + 1 + k;
+        for (std::size_t i = 0; i < count; ++i) on[i] += tap * (before[i] + after[i]);
+    }
+    for (std::size_t k = 0; k <= kPairs; ++k) {
+        const float tap = betweenPairs_[k];
+        const float* before = middle - k;
+        const float* after = middle + 1 + k;
+        for (std::size_t i = 0; i < count; ++i) between[i] += tap * (before[i] + after[i]);
+    }
+    std::int16_t* to = out.data() + 2 * from;
+    for (std::size_t i = 0; i < count; ++i) {
+        to[2 * i] = ToSample(on[i]);
+        to[2 * i + 1] = ToSample(between[i]);
+    }
+}
+
+void RateDoubler::Flush(std::span<std::int16_t> out) {
+    const std::array<std::int16_t, kFlushSamples / 2> silence{};
+    Double(silence, out);
+}
+
+}  // namespace lumora

@@ -1,0 +1,237 @@
+#include "backends/sdl/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumora {
+
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &both)) return {0, 0, 0, 0};
+    return both;
+}
+
+}  // namespace
+
+SDL_Color SdlPainter::ToColor(Rgba c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+void SdlPainter::DrawPart(const SDL_Rect& part, bool ownTarget) {
+    part_ = part;
+    origin_ = ownTarget ? SDL_Point{part.x, part.y} : SDL_Point{0, 0};
+    wholePixels_ = ownTarget;
+    clip_ = part;
+}
+
+SDL_FRect SdlPainter::ToTarget(const ScreenRect& r) const {
+    return {offset_.x + r.x * scale_, offset_.y + r.y * scale_, r.width * scale_, r.height * scale_};
+}
+
+SDL_FRect SdlPainter::Placed(const SDL_FRect& t) const {
+    // The software renderer cuts a position to whole pixels toward zero;
+    // cut before the move into the part's own target, it lands on the same
+    // pixel as in a whole frame.
+    const float x = wholePixels_ ? std::trunc(t.x) : t.x;
+    const float y = wholePixels_ ? std::trunc(t.y) : t.y;
+    return {x - static_cast<float>(origin_.x), y - static_cast<float>(origin_.y), t.w, t.h};
+}
+
+SDL_Rect SdlPainter::Touched(const SDL_FRect& t) const {
+    // A pixel of margin: filtering may reach one pixel past the rectangle.
+    const int left = static_cast<int>(std::floor(t.x)) - 1;
+    const int top = static_cast<int>(std::floor(t.y)) - 1;
+    const SDL_Rect covered{left, top, static_cast<int>(std::ceil(t.x + t.w)) + 1 - left,
+                           static_cast<int>(std::ceil(t.y + t.h)) + 1 - top};
+    return Intersection(covered, clip_);
+}
+
+void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, Rgba color,
+                      std::uint64_t serial, Stretch stretch) const {
+    if (!texture || color.a <= 0 || target.w <= 0 || target.h <= 0) return;
+    const SDL_Color c = ToColor(color);
+    const SDL_Rect touched = Touched(target);
+    if (record_) {
+        record_->Add(texture);
+        record_->Add(serial);
+        record_->Add(source ? *source : SDL_Rect{0, 0, 0, 0});
+        record_->Add(target);
+        record_->Add(c);
+        record_->Add(clip_);
+        record_->Cover(touched);
+        return;
+    }
+    if (touched.w <= 0 || touched.h <= 0) return;
+    const SDL_FRect placed = Placed(target);
+    if (exactClips_) {
+        // What the software renderer makes of the rectangle: cut toward zero.
+        const SDL_Rect pixels{static_cast<int>(placed.x) + origin_.x, static_cast<int>(placed.y) + origin_.y,
+                              static_cast<int>(placed.w), static_cast<int>(placed.h)};
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        const bool stretched = source ? (source->w != pixels.w || source->h != pixels.h)
+                                      : (width != pixels.w || height != pixels.h);
+        SDL_Rect inside{0, 0, 0, 0};
+        SDL_IntersectRect(&pixels, &clip_, &inside);
+        const bool cut = !SDL_RectEquals(&inside, &pixels);
+        if (stretched && CopyWhole(texture, source, placed, c, serial, cut, stretch)) return;
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, source, &placed);
+}
+
+bool SdlPainter::CopyWhole(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& placed, SDL_Color c,
+                           std::uint64_t serial, bool cut, Stretch stretch) const {
+    const SDL_Rect target{static_cast<int>(placed.x), static_cast<int>(placed.y), static_cast<int>(placed.w),
+                          static_cast<int>(placed.h)};
+    if (target.w <= 0 || target.h <= 0) return true;
+    const SdlStretchCache::Key key{texture, serial, source ? *source : SDL_Rect{0, 0, 0, 0}, {target.w, target.h}};
+    SDL_Texture* stretched = stretches_ ? stretches_->Find(key) : nullptr;
+    SdlHandle<SDL_Texture> scratch;
+    if (!stretched) {
+        const bool keep = stretch == Stretch::Kept && stretches_ && stretches_->Wanted(key);
+        // Neither cut nor worth keeping: SDL stretches it the same way itself.
+        if ((!cut && !keep) || !StretchInto(texture, source, key.size, scratch)) return false;
+        stretched = keep ? stretches_->Keep(key, scratch) : scratch.get();
+    }
+    CopyIn(stretched, texture, target, c);
+    return true;
+}
+
+void SdlPainter::CopyIn(SDL_Texture* stretched, SDL_Texture* texture, const SDL_Rect& target, SDL_Color c) const {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(stretched, blend);
+    SDL_SetTextureColorMod(stretched, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(stretched, c.a);
+    SDL_RenderCopy(renderer_, stretched, nullptr, &target);
+}
+
+bool SdlPainter::StretchInto(SDL_Texture* texture, const SDL_Rect* source, SDL_Point size,
+                         SdlHandle<SDL_Texture>& scratch) const {
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    scratch.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!scratch || SDL_SetRenderTarget(renderer_, scratch.get()) != 0) return false;
+    // Stretched as it is, untinted and unblended; tinted and blended when copied in.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    SDL_RenderCopy(renderer_, texture, source, &whole);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderTarget(renderer_, output);
+    // A change of target drops the clip.
+    const SDL_Rect clip{clip_.x - origin_.x, clip_.y - origin_.y, clip_.w, clip_.h};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    return true;
+}
+
+void SdlPainter::Fill(const SdlPicture& picture, const ScreenRect& rect, Rgba color, Stretch stretch) const {
+    Copy(picture.texture, &picture.source, ToTarget(rect), color, 0, stretch);
+}
+
+void SdlPainter::Picture(const SdlPicture& picture, const ScreenRect& rect, Rgba color) const {
+    const int w = picture.source.w;
+    const int h = picture.source.h;
+    if (!picture || w <= 0 || h <= 0) return;
+    const float fit = std::min(rect.width / static_cast<float>(w), rect.height / static_cast<float>(h));
+    const float width = static_cast<float>(w) * fit;
+    const float height = static_cast<float>(h) * fit;
+    Fill(picture, {rect.x + (rect.width - width) / 2, rect.y + (rect.height - height) / 2, width, height}, color);
+}
+
+void SdlPainter::NineSlice(const SdlPicture& picture, int border, const ScreenRect& rect, float corner,
+                           Rgba color) const {
+    const SDL_Rect& s = picture.source;
+    if (!picture || s.w < 2 || s.h < 2) return;
+    border = std::clamp(border, 1, std::min(s.w, s.h) / 2);
+    const SDL_FRect target = ToTarget(rect);
+    const float c = std::min({corner * scale_, target.w / 2, target.h / 2});
+    // The pieces meet on whole pixels, so no seam opens between them.
+    const int sx[4] = {s.x, s.x + border, s.x + s.w - border, s.x + s.w};
+    const int sy[4] = {s.y, s.y + border, s.y + s.h - border, s.y + s.h};
+    const float dx[4] = {std::round(target.x), std::round(target.x + c), std::round(target.x + target.w - c),
+                         std::round(target.x + target.w)};
+    const float dy[4] = {std::round(target.y), std::round(target.y + c), std::round(target.y + target.h - c),
+                         std::round(target.y + target.h)};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_FRect piece{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            Copy(picture.texture, &source, piece, color);
+        }
+    }
+}
+
+void SdlPainter::Text(const SdlText::Block& block, const ScreenRect& rect, TextAlign align, Rgba color) const {
+    if (!block.texture) return;
+    const SDL_FRect box = ToTarget(rect);
+    // The block was rasterised for the full-scale target; a smaller target
+    // (the glow's) shrinks it by the same ratio.
+    const float shrink = scale_ / std::max(textScale_, 1e-6f);
+    const float w = static_cast<float>(block.width) * shrink;
+    const float h = static_cast<float>(block.height) * shrink;
+    float x = box.x + (box.w - w) / 2;
+    if (align == TextAlign::Left) x = box.x;
+    if (align == TextAlign::Right) x = box.x + box.w - w;
+    const float y = box.y + (box.h - h) / 2;
+    // Whole pixels at full scale keep the glyphs as sharp as they were drawn.
+    const bool crisp = shrink == 1.0f;
+    const float left = crisp ? std::round(x) : x;
+    const float top = crisp ? std::round(y) : y;
+    const SDL_Rect& ink = block.ink;
+    const SDL_FRect target{left + static_cast<float>(ink.x) * shrink, top + static_cast<float>(ink.y) * shrink,
+                           static_cast<float>(ink.w) * shrink, static_cast<float>(ink.h) * shrink};
+    Copy(block.texture, nullptr, target, color, block.serial);
+}
+
+void SdlPainter::SolidRect(const ScreenRect& rect, Rgba color) const {
+    const SDL_Color c = ToColor(color);
+    const SDL_FRect target = ToTarget(rect);
+    const SDL_Rect touched = Touched(target);
+    if (record_) {
+        record_->Add(target);
+        record_->Add(c);
+        record_->Add(clip_);
+        record_->Cover(touched);
+        return;
+    }
+    if (touched.w <= 0 || touched.h <= 0) return;
+    const SDL_FRect placed = Placed(target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &placed);
+}
+
+void SdlPainter::Clip(const ScreenRect& rect) const {
+    const SDL_FRect target = ToTarget(rect);
+    const int left = static_cast<int>(std::floor(target.x));
+    const int top = static_cast<int>(std::floor(target.y));
+    ClipPixels({left, top, static_cast<int>(std::ceil(target.x + target.w)) - left,
+                static_cast<int>(std::ceil(target.y + target.h)) - top});
+}
+
+void SdlPainter::Flood(SDL_Color color) const {
+    if (record_) return;
+    // An explicit fill, not a clear: a clear ignores the clip on some renderers.
+    ClipPixels(part_);
+    const SDL_Rect placed{part_.x - origin_.x, part_.y - origin_.y, part_.w, part_.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &placed);
+}
+
+void SdlPainter::ClipPixels(const SDL_Rect& pixels) const {
+    clip_ = Intersection(pixels, part_);
+    if (record_) return;
+    const SDL_Rect placed{clip_.x - origin_.x, clip_.y - origin_.y, clip_.w, clip_.h};
+    SDL_RenderSetClipRect(renderer_, &placed);
+}
+
+}  // namespace lumora

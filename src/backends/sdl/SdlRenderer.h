@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Renderer.h"
+#include "engine/Letterbox.h"
+#include "backends/sdl/SdlDrawRecord.h"
+#include "backends/sdl/SdlGlow.h"
+#include "backends/sdl/SdlHandle.h"
+#include "backends/sdl/SdlPictures.h"
+#include "backends/sdl/SdlStretchCache.h"
+#include "backends/sdl/SdlText.h"
+
+namespace lumora {
+
+class Log;
+class SdlAds;
+class SdlNotice;
+class SdlSceneDrawer;
+
+// Draws the screen into an SDL renderer: the reference screen letterboxed
+// into whatever the output's size is, the glow when the screen's glow
+// volume is on, then the banner placeholder and the notice.
+//
+// Only what changed is drawn. Each frame is first measured (what every
+// drawable would draw, see SdlDrawRecord); the pixels of the drawables
+// whose drawing changed since the last frame, before and after, are drawn
+// again over the last frame, which the output keeps, and only they are
+// presented. A frame that would look like the last one is neither drawn
+// nor presented. The frame is drawn whole when the output's size or the
+// glow's weight changes and after Invalidate; while the glow is on, each
+// part reaches as far as a change of light spreads. On SDL's software
+// renderer each part is drawn into a target of its own size and copied in,
+// so that it comes out exactly as the same pixels of a whole frame, which
+// is drawn straight into the output; elsewhere the last frame is kept in a
+// target texture and parts are drawn into it under a clip.
+class SdlRenderer : public Renderer {
+public:
+    struct Folders {
+        std::filesystem::path pictures;
+        std::filesystem::path fonts;
+    };
+
+    // `texts` are the banner's, in the interface's language, kept up to date by the game.
+    SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& notice, const SdlAds& ads,
+                const PlatformTexts& texts, Log& log);
+
+    void Draw(Scene& scene) override;
+
+    // The next frame is drawn whole, even if nothing changed (a resize, an expose).
+    void Invalidate() { valid_ = false; }
+    // Off: every frame that changes is drawn whole, and each stretched
+    // picture stretched afresh (as a check of the parts and the kept stretches).
+    void SetPartialRedraw(bool on) { partial_ = on; }
+    // Stretched pictures kept for the next frames (see SdlStretchCache).
+    std::size_t stretchesKept() const { return stretches_.kept(); }
+    // Output pixels drawn by the last frame presented.
+    long pixelsDrawnLast() const { return pixelsDrawnLast_; }
+    // While the window cannot be seen (minimised, or the app in the
+    // background on a phone, where drawing is not allowed) nothing is drawn.
+    // Hidden, the texts go and freed memory returns to the system.
+    void SetHidden(bool hidden);
+    // The graphics device was lost (it happens on phones): every texture is
+    // made again from its source.
+    void ReloadTextures();
+    // Saves the next frame drawn as a PNG picture; the result is reported
+    // by captured() once it is written.
+    void CaptureNextFrame(std::filesystem::path file);
+    std::optional<bool> captured() const { return captured_; }
+
+    bool presentedLastFrame() const { return presentedLast_; }
+    std::uint64_t framesPresented() const { return framesPresented_; }
+    const Letterbox& letterbox() const { return letterbox_; }
+
+private:
+    SdlPainter FullPainter();
+    SDL_Rect AreaPixels() const;
+    // The output pixels being drawn, and the output pixel at the current
+    // target's top left.
+    struct Part {
+        SDL_Rect pixels{0, 0, 0, 0};
+        SDL_Point origin{0, 0};
+    };
+    // Everything over the bars, through `painter`: drawn, or measured;
+    // with `bloom`, the glow made for this frame is added to the part.
+    void DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, bool bloom,
+                    float noticeOpacity, const Part& part);
+    void DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom, float noticeOpacity);
+    // `texture`, made again unless it is a target of that size already.
+    SDL_Texture* Sized(SdlHandle<SDL_Texture>& texture, int width, int height);
+    void Present(const std::vector<SDL_Rect>& parts);
+    void ForgetTheOldSize();
+    void DrawBanner(const SdlPainter& painter);
+    // One line at `size` reference pixels, smaller if need be to fit `width`: translations run longer.
+    SdlText::Block FittedLine(const std::string& text, float size, bool bold, float width, float scale);
+    void DrawNotice(const SdlPainter& painter, float opacity);
+    void SaveCapture();
+    static float GlowWeight(Scene& scene);
+
+    SDL_Renderer* renderer_;
+    Folders folders_;
+    SdlNotice* notice_;
+    const SdlAds* ads_;
+    const PlatformTexts* texts_;
+    Log* log_;
+    SdlPictures pictures_;
+    SdlText text_;
+    SdlGlow glow_;
+    SdlStretchCache stretches_;
+    Letterbox letterbox_;
+    bool software_ = false;  // SDL's software renderer
+    bool partial_ = true;
+    bool valid_ = false;  // the output holds the last frame as recorded
+    SdlDrawRecord measured_;  // this frame's, kept between frames for its room
+    SdlDrawRecord last_;      // the last frame presented
+    SDL_Point lastSize_{0, 0};
+    float lastGlow_ = 0;
+    long pixelsDrawnLast_ = 0;
+    SdlHandle<SDL_Texture> part_;   // software: the part being drawn, when smaller than the output
+    SdlHandle<SDL_Texture> frame_;  // elsewhere: the last frame, kept
+    std::optional<std::filesystem::path> captureFile_;
+    std::optional<bool> captured_;
+    bool presentedLast_ = false;
+    bool hidden_ = false;
+    std::uint64_t framesPresented_ = 0;
+};
+
+}  // namespace lumora

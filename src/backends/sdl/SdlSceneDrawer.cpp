@@ -1,0 +1,205 @@
+#include "backends/sdl/SdlSceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/media/ParticleEffect.h"
+#include "engine/media/SpriteRenderer.h"
+#include "engine/media/ParticleBurst.h"
+#include "backends/sdl/SdlPictures.h"
+#include "backends/sdl/SdlText.h"
+#include "engine/widgets/SliderGeometry.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Scrollbar.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextLabel.h"
+
+namespace lumora {
+
+namespace {
+
+// The widgets' own colours: a quiet track, a bright fill and a white knob.
+constexpr Rgba kTrack{1, 1, 1, 0.16f};
+constexpr Rgba kFill{0.36f, 0.80f, 1.0f, 1};
+constexpr Rgba kKnob{1, 1, 1, 1};
+constexpr Rgba kKnobShadow{0, 0, 0, 0.35f};
+constexpr Rgba kScrollHandle{1, 1, 1, 0.40f};
+constexpr float kTrackThickness = 0.32f;  // of the slider's height
+constexpr float kKnobSize = 0.86f;        // of the slider's height
+constexpr float kScrollHandleLength = 0.22f;
+constexpr float kPanelCorner = 26;  // reference pixels
+constexpr float kHaloSize = 3.2f;   // a spark's soft halo, in core sizes
+constexpr float kSparkWhite = 0.45f;
+
+bool Drawn(const Graphic& g) { return g.enabled && g.enabledGraphic && g.color.a > 0; }
+
+// A button that cannot be pressed shows its plate and caption at this share.
+constexpr float kDisabledShare = 0.35f;
+
+// A plate and its caption share one object (a button, a switch's half).
+// The plate fades with its caption (a choice not taken, a blink), so a
+// dimmed caption never sits on a bright plate; a button whose caption takes
+// no touches shows both dimmed.
+Rgba AsShown(const GameObject& object, const Graphic& graphic) {
+    const Button* button = ScreenLayout::Find<Button>(object);
+    const bool disabled = button && (!button->interactable || (button->target && !button->target->touchable));
+    const float cap = disabled ? kDisabledShare : 1.0f;
+    Rgba color = graphic.color;
+    if (ScreenLayout::As<Image>(graphic)) {
+        if (const TextLabel* caption = ScreenLayout::Find<TextLabel>(object)) color.a *= std::min(caption->color.a, cap);
+    } else if (ScreenLayout::As<TextLabel>(graphic)) {
+        color.a = std::min(color.a, cap);
+    }
+    return color;
+}
+
+Rgba WithAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+// A spark's core is its colour gone part of the way to white, as hot light looks.
+Rgba Whitened(Rgba c) {
+    return {c.r + (1 - c.r) * kSparkWhite, c.g + (1 - c.g) * kSparkWhite, c.b + (1 - c.b) * kSparkWhite, c.a};
+}
+
+// Squared colours keep the bright parts of the glow's source and let the
+// dim ones fall away, as a bloom's threshold would.
+Rgba Squared(Rgba c) { return {c.r * c.r, c.g * c.g, c.b * c.b, c.a}; }
+
+}  // namespace
+
+SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text)
+    : screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
+      now_(scene.engine().time()) {
+    scene.ForEachComponent([&](Component& c) {
+        auto* view = ScreenLayout::As<ScrollView>(c);
+        if (!view || !view->scrollbar || view->contentHeight <= 0) return;
+        handleLengths_[view->scrollbar.get()] = std::clamp(view->viewHeight / view->contentHeight, 0.1f, 1.0f);
+    });
+}
+
+void SdlSceneDrawer::Draw(const SdlPainter& painter) {
+    glowSource_ = false;
+    DrawAll(painter);
+}
+
+void SdlSceneDrawer::DrawGlowSource(const SdlPainter& painter) {
+    glowSource_ = true;
+    DrawAll(painter);
+    glowSource_ = false;
+}
+
+void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
+    std::optional<ScreenRect> clip;
+    space_.ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) {
+        if (clip != at.clip) {
+            clip = at.clip;
+            painter.Clip(at.clip);
+        }
+        const bool control = glowSource_ && !at.inWorld;
+        for (const auto& c : object.components()) {
+            if (!c->enabled) continue;
+            painter.Begin(c.get());
+            if (auto* sprite = ScreenLayout::As<SpriteRenderer>(*c)) DrawSprite(painter, *sprite, at);
+            else if (auto* image = ScreenLayout::As<Image>(*c)) DrawImage(painter, *image, AsShown(object, *image), at);
+            else if (auto* burst = ScreenLayout::As<ParticleEffect>(*c)) DrawBurst(painter, *burst, at.rect);
+            else if (control) continue;
+            else if (auto* label = ScreenLayout::As<TextLabel>(*c)) DrawLabel(painter, *label, AsShown(object, *label), at);
+            else if (auto* slider = ScreenLayout::As<Slider>(*c)) DrawSlider(painter, *slider, at.rect);
+            else if (auto* bar = ScreenLayout::As<Scrollbar>(*c)) DrawScrollbar(painter, *bar, at.rect);
+        }
+    });
+}
+
+Rgba SdlSceneDrawer::Shine(Rgba color) const { return glowSource_ ? Squared(color) : color; }
+
+void SdlSceneDrawer::DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite,
+                                const ScreenLayout::Placement& at) {
+    if (!sprite.visible || sprite.color.a <= 0) return;
+    const std::string& name = sprite.sprite.name;
+    const SdlPicture picture = name.empty() ? pictures_->RoundedSquare() : pictures_->Get(name);
+    painter.Picture(picture, at.rect, Shine(sprite.color));
+}
+
+void SdlSceneDrawer::DrawImage(const SdlPainter& painter, const Image& image, Rgba shown,
+                               const ScreenLayout::Placement& at) {
+    if (!Drawn(image)) return;
+    const ScreenRect& rect = at.rect;
+    if (!image.sprite.empty() && image.sprite != "panel") {
+        painter.Picture(pictures_->Get(image.sprite), rect, Shine(shown));
+        return;
+    }
+    const Rgba color = glowSource_ && !at.inWorld ? Rgba{0, 0, 0, shown.a} : Shine(shown);
+    // A band across the whole screen (a backdrop, a top bar) reads best with
+    // square ends; anything smaller is a rounded panel.
+    if (rect.x <= 0 && rect.x + rect.width >= static_cast<float>(screen_.width)) {
+        painter.SolidRect(rect, color);
+        return;
+    }
+    painter.NineSlice(pictures_->Panel(), pictures_->PanelBorder(), rect, kPanelCorner, color);
+}
+
+void SdlSceneDrawer::DrawLabel(const SdlPainter& painter, const TextLabel& label, Rgba shown,
+                               const ScreenLayout::Placement& at) {
+    if (!Drawn(label) || label.text.empty()) return;
+    const float scale = painter.textScale();
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * scale));
+    // A world label (a tile's score) is centred on its object and may spill
+    // over its cell; an interface label wraps within its rectangle.
+    const int wrap = at.inWorld ? 0 : std::max(static_cast<int>(std::floor(at.rect.width * scale)), 1);
+    const SdlText::Block block = text_->Get(label.text, pixelSize, label.bold, label.align, wrap);
+    painter.Text(block, at.rect, label.align, Shine(shown));
+}
+
+void SdlSceneDrawer::Bar(const SdlPainter& painter, const ScreenRect& rect, Rgba color) {
+    painter.NineSlice(pictures_->RoundedSquare(), SdlPictures::BorderOf(pictures_->RoundedSquare()), rect,
+                      std::min(rect.width, rect.height) / 2, color);
+}
+
+void SdlSceneDrawer::DrawSlider(const SdlPainter& painter, const Slider& slider, const ScreenRect& rect) {
+    const float range = slider.maxValue - slider.minValue;
+    const float fraction = range != 0 ? (slider.value() - slider.minValue) / range : 0;
+    const float thickness = rect.height * kTrackThickness;
+    const float top = rect.y + (rect.height - thickness) / 2;
+    const float start = SliderGeometry::TravelStart(rect);
+    const float knobX = SliderGeometry::KnobX(rect, fraction);
+    const float end = start + SliderGeometry::TravelLength(rect);
+    Bar(painter, {start - thickness / 2, top, end - start + thickness, thickness}, kTrack);
+    Bar(painter, {start - thickness / 2, top, knobX - start + thickness, thickness}, kFill);
+    const float knob = rect.height * kKnobSize;
+    const float cy = rect.y + rect.height / 2;
+    const float shadowDrop = knob * 0.06f;
+    painter.Fill(pictures_->Disc(), {knobX - knob / 2, cy - knob / 2 + shadowDrop, knob, knob}, kKnobShadow);
+    painter.Fill(pictures_->Disc(), {knobX - knob / 2, cy - knob / 2, knob, knob}, kKnob);
+}
+
+void SdlSceneDrawer::DrawScrollbar(const SdlPainter& painter, const Scrollbar& bar, const ScreenRect& rect) {
+    const auto known = handleLengths_.find(&bar);
+    const float length = rect.height * (known == handleLengths_.end() ? kScrollHandleLength : known->second);
+    const float y = rect.y + (1 - bar.value()) * (rect.height - length);
+    Bar(painter, rect, kTrack);
+    Bar(painter, {rect.x, y, rect.width, length}, kScrollHandle);
+}
+
+void SdlSceneDrawer::DrawBurst(const SdlPainter& painter, const ParticleEffect& effect, const ScreenRect& rect) {
+    const double age = now_ - effect.startedAt();
+    if (!ParticleBurst::IsRunning(age, effect.duration)) return;
+    const float cell = std::min(rect.width, rect.height);
+    const float cx = rect.x + rect.width / 2;
+    const float cy = rect.y + rect.height / 2;
+    const Rgba color = Shine(effect.startColor);
+    const Rgba core = Shine(Whitened(effect.startColor));
+    for (int i = 0; i < ParticleBurst::kCount; ++i) {
+        const ParticleBurst::Particle p = ParticleBurst::At(i, effect.playCount(), age, effect.duration);
+        const Vec2 at{cx + p.offset.x * cell, cy + p.offset.y * cell};
+        const float halo = p.size * cell * kHaloSize;
+        const float size = p.size * cell;
+        painter.Fill(pictures_->SoftDot(), {at.x - halo / 2, at.y - halo / 2, halo, halo}, WithAlpha(color, p.alpha),
+                     SdlPainter::Stretch::Passing);
+        painter.Fill(pictures_->Disc(), {at.x - size / 2, at.y - size / 2, size, size}, WithAlpha(core, p.alpha),
+                     SdlPainter::Stretch::Passing);
+    }
+}
+
+}  // namespace lumora

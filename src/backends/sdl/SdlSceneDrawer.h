@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "engine/ScreenLayout.h"
+#include "backends/sdl/SdlPainter.h"
+
+namespace lumora {
+
+class Image;
+class ParticleEffect;
+class Scene;
+class Scrollbar;
+class SdlPictures;
+class SdlText;
+class Slider;
+class SpriteRenderer;
+class TextLabel;
+
+// Draws one screen's drawables in tree order through a painter: sprites,
+// images and panels, labels, sliders, scrollbars and particle bursts. Drawn
+// through a measuring painter, each component's calls make one item of the
+// painter's record.
+class SdlSceneDrawer {
+public:
+    SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text);
+
+    void Draw(const SdlPainter& painter);
+    // What the glow grows from: the world (sprites, particles, world labels)
+    // and the interface's pictures shine; interface panels are drawn black,
+    // so they hide the world's light beneath them, and interface text and
+    // controls stay out of it, so they stay crisp.
+    void DrawGlowSource(const SdlPainter& painter);
+
+private:
+    void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const ScreenLayout::Placement& at);
+    void DrawAll(const SdlPainter& painter);
+    // `shown` is the colour as the player sees it: a disabled button's is dimmed.
+    void DrawImage(const SdlPainter& painter, const Image& image, Rgba shown, const ScreenLayout::Placement& at);
+    void DrawLabel(const SdlPainter& painter, const TextLabel& label, Rgba shown, const ScreenLayout::Placement& at);
+    void DrawSlider(const SdlPainter& painter, const Slider& slider, const ScreenRect& rect);
+    void DrawScrollbar(const SdlPainter& painter, const Scrollbar& bar, const ScreenRect& rect);
+    void DrawBurst(const SdlPainter& painter, const ParticleEffect& effect, const ScreenRect& rect);
+    void Bar(const SdlPainter& painter, const ScreenRect& rect, Rgba color);
+    Rgba Shine(Rgba color) const;
+
+    ScreenSize screen_;
+    ScreenLayout space_;
+    SdlPictures* pictures_;
+    SdlText* text_;
+    double now_;
+    bool glowSource_ = false;
+    std::map<const Scrollbar*, float> handleLengths_;  // of the scroll views' bars, as a share of the bar
+};
+
+}  // namespace lumora

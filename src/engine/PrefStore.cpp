@@ -1,0 +1,393 @@
+#include "engine/PrefStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/SmallFile.h"
+#include "engine/StdCompat.h"
+#include "engine/StoreLock.h"
+#include "engine/text/ParseNumber.h"
+#include "engine/text/QuotedText.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr std::string_view kHeader = "# Lumora Quorbit preferences: TYPE KEY VALUE, one entry a line\n";
+
+bool IsBareKeyChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
+}
+
+void AppendKey(std::string& out, std::string_view key) {
+    if (!key.empty() && std::all_of(key.begin(), key.end(), IsBareKeyChar)) {
+        out += key;
+    } else {
+        AppendQuoted(out, key, ControlEscapes::Store);
+    }
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Reads a quoted string at the front of `rest` and removes it from `rest`.
+std::optional<std::string> TakeQuoted(std::string_view& rest) {
+    if (rest.empty() || rest.front() != '"') return std::nullopt;
+    std::string out;
+    std::size_t i = 1;
+    while (i < rest.size()) {
+        const char c = rest[i++];
+        if (c == '"') {
+            rest.remove_prefix(i);
+            return out;
+        }
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (i >= rest.size()) return std::nullopt;
+        const char e = rest[i++];
+        switch (e) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case 'n': out += '\n'; break;
+            case 't': out += '\t'; break;
+            case 'x': {
+                if (i + 2 > rest.size()) return std::nullopt;
+                const int hi = HexDigit(rest[i]);
+                const int lo = HexDigit(rest[i + 1]);
+                if (hi < 0 || lo < 0) return std::nullopt;
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                break;
+            }
+            default: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view TakeWord(std::string_view& rest) {
+    const std::size_t end = std::min(rest.find(' '), rest.size());
+    std::string_view word = rest.substr(0, end);
+    rest.remove_prefix(end);
+    return word;
+}
+
+bool TakeSpace(std::string_view& rest) {
+    if (rest.empty() || rest.front() != ' ') return false;
+    rest.remove_prefix(1);
+    return true;
+}
+
+std::optional<PrefStore::Entry> ParseEntry(std::string_view line) {
+    std::string_view rest = line;
+    const std::string_view type = TakeWord(rest);
+    if (!TakeSpace(rest)) return std::nullopt;
+    std::string key;
+    if (!rest.empty() && rest.front() == '"') {
+        auto quoted = TakeQuoted(rest);
+        if (!quoted) return std::nullopt;
+        key = std::move(*quoted);
+    } else {
+        key = std::string(TakeWord(rest));
+        if (key.empty()) return std::nullopt;
+    }
+    if (!TakeSpace(rest)) return std::nullopt;
+    if (type == "int") {
+        if (auto v = ParseNumber<int>(rest)) return PrefStore::Entry{std::move(key), *v};
+    } else if (type == "float") {
+        if (auto v = ParseNumber<float>(rest)) return PrefStore::Entry{std::move(key), *v};
+    } else if (type == "string") {
+        auto v = TakeQuoted(rest);
+        if (v && rest.empty()) return PrefStore::Entry{std::move(key), std::move(*v)};
+    }
+    return std::nullopt;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+// Creates `file` for writing: always a new file, never through a link and
+// never one that is already there, whoever made it.
+int CreateNew(const std::filesystem::path& file) {
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string TemporaryPrefix(const std::filesystem::path& file) { return file.filename().string() + ".tmp."; }
+
+// Writes `text` to `file` through a temporary file of its own name in the
+// same folder and a rename, so the file always holds either the old or the
+// new text, and syncs both to the disk. `serial` numbers the temporaries.
+bool WriteAtomically(const std::filesystem::path& file, std::string_view text, unsigned& serial,
+                     std::string& error) {
+    const std::string stem = file.string() + ".tmp." + std::to_string(::getpid()) + ".";
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = stem + std::to_string(++serial);
+        fd = CreateNew(temp);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = "cannot create " + temp.string() + ": " + ErrnoText();
+        return false;
+    }
+    auto fail = [&](const char* what) {
+        error = std::string(what) + " " + temp.string() + ": " + ErrnoText();
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    };
+    if (!WriteAll(fd, text)) return fail("cannot write");
+    if (::fsync(fd) != 0) return fail("cannot sync");
+    if (::close(fd) != 0) {
+        error = "cannot sync " + temp.string() + ": " + ErrnoText();
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        error = "cannot replace " + file.string() + ": " + ErrnoText();
+        ::unlink(temp.c_str());
+        return false;
+    }
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+}  // namespace
+
+PrefStore::PrefStore() = default;
+PrefStore::PrefStore(PrefStore&&) noexcept = default;
+PrefStore& PrefStore::operator=(PrefStore&&) noexcept = default;
+PrefStore::~PrefStore() = default;
+
+PrefStore::PrefStore(std::filesystem::path file, Log& log, const StoreLock* heldLock)
+    : file_(std::move(file)), log_(&log) {
+    if (!heldLock) ownLock_ = std::make_unique<StoreLock>(file_);
+    Load(heldLock ? *heldLock : *ownLock_);
+}
+
+const PrefStore::Value* PrefStore::Lookup(std::string_view key) const {
+    const auto found = index_.find(key);
+    return found == index_.end() ? nullptr : &entries_[found->second].value;
+}
+
+bool PrefStore::HasKey(std::string_view key) const { return Lookup(key) != nullptr; }
+
+int PrefStore::GetInt(std::string_view key) const {
+    const Value* v = Lookup(key);
+    return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : 0;
+}
+
+float PrefStore::GetFloat(std::string_view key) const {
+    const Value* v = Lookup(key);
+    return v && std::holds_alternative<float>(*v) ? std::get<float>(*v) : 0.0f;
+}
+
+std::string PrefStore::GetString(std::string_view key) const {
+    const Value* v = Lookup(key);
+    return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string();
+}
+
+void PrefStore::Set(std::string_view key, Value value) {
+    if (const auto found = index_.find(key); found != index_.end()) {
+        Value& stored = entries_[found->second].value;
+        if (stored != value) {
+            stored = std::move(value);
+            dirty_ = true;
+        }
+        return;
+    }
+    index_.emplace(std::string(key), entries_.size());
+    entries_.push_back({std::string(key), std::move(value)});
+    dirty_ = true;
+}
+
+std::string PrefStore::Format(const std::vector<Entry>& entries) {
+    std::string out(kHeader);
+    for (const Entry& e : entries) {
+        if (const int* i = std::get_if<int>(&e.value)) {
+            out += "int ";
+            AppendKey(out, e.key);
+            out += ' ';
+            out += std::to_string(*i);
+        } else if (const float* f = std::get_if<float>(&e.value)) {
+            out += "float ";
+            AppendKey(out, e.key);
+            char buffer[32];
+            // The shortest text that reads back as exactly the same float.
+            const auto result = ToChars(buffer, buffer + sizeof buffer, *f);
+            out += ' ';
+            out.append(buffer, result.ptr);
+        } else {
+            out += "string ";
+            AppendKey(out, e.key);
+            out += ' ';
+            AppendQuoted(out, std::get<std::string>(e.value), ControlEscapes::Store);
+        }
+        out += '\n';
+    }
+    out += "end " + std::to_string(entries.size()) + "\n";
+    return out;
+}
+
+PrefStore::ParseResult PrefStore::Parse(std::string_view text) {
+    ParseResult result;
+    auto damage = [&](std::string why) {
+        if (!result.damage) result.damage = std::move(why);
+    };
+    std::optional<std::size_t> endCount;
+    std::size_t lineNumber = 0;
+    std::unordered_map<std::string, std::size_t> seen;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t newline = text.find('\n');
+        if (newline == std::string_view::npos) {
+            // A line cut off by truncation cannot be trusted, even if it parses.
+            damage("line " + std::to_string(lineNumber) + " is cut off");
+            break;
+        }
+        const std::string_view line = text.substr(0, newline);
+        text.remove_prefix(newline + 1);
+        if (line.empty() || line.front() == '#') continue;
+        if (endCount) {
+            damage("text after the end line");
+            break;
+        }
+        if (line.starts_with("end ")) {
+            endCount = ParseNumber<std::size_t>(line.substr(4));
+            if (!endCount) {
+                damage("line " + std::to_string(lineNumber) + " is not a valid end line");
+                endCount = result.entries.size();
+            }
+            continue;
+        }
+        auto entry = ParseEntry(line);
+        if (!entry) {
+            damage("line " + std::to_string(lineNumber) + " cannot be read");
+            continue;
+        }
+        const auto [same, fresh] = seen.emplace(entry->key, result.entries.size());
+        if (!fresh) {
+            damage("key " + Excerpt(entry->key) + " appears twice");
+            result.entries[same->second].value = std::move(entry->value);
+        } else {
+            result.entries.push_back(std::move(*entry));
+        }
+    }
+    if (!endCount) {
+        damage("the end line is missing");
+    } else if (*endCount != result.entries.size()) {
+        damage("the end line counts " + std::to_string(*endCount) + " entries, " +
+               std::to_string(result.entries.size()) + " were read");
+    }
+    return result;
+}
+
+void PrefStore::Load(const StoreLock& lock) {
+    if (lock.outcome() == StoreLock::Outcome::Busy) {
+        // Not logged: the program says so and ends (inUse()).
+        inUse_ = true;
+        problem_ = lock.error();
+        return;
+    }
+    const SmallFile read = SmallFile::Read(file_, kMaxFileBytes);
+    if (read.outcome == SmallFile::Outcome::Refused) {
+        return NotKept("cannot read " + file_.string() + ": " + read.refusal);
+    }
+    if (!lock.held()) NotKept(lock.error());
+    keepsFile_ = lock.held();
+    if (keepsFile_) RemoveStaleTemporaries();
+    if (read.outcome == SmallFile::Outcome::Missing) return;
+    ParseResult parsed = Parse(read.text);
+    entries_ = std::move(parsed.entries);
+    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].key, i);
+    if (parsed.damage && keepsFile_) KeepDamagedCopy(read.text, *parsed.damage);
+}
+
+void PrefStore::NotKept(std::string why) {
+    keepsFile_ = false;
+    problem_ = std::move(why);
+    log_->Warning("PREFS", problem_ + "; scores will not be kept this run");
+}
+
+// A temporary file left by a run that was killed while it wrote; only the
+// holder of the lock ever writes one, so none of them is in use.
+void PrefStore::RemoveStaleTemporaries() const {
+    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+    const std::string prefix = TemporaryPrefix(file_);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // remove() takes a link away, never what it points to.
+        if (it->path().filename().string().starts_with(prefix)) std::filesystem::remove(it->path(), ec);
+    }
+}
+
+void PrefStore::KeepDamagedCopy(std::string_view text, const std::string& why) {
+    std::filesystem::path copy = file_.string() + ".damaged";
+    int fd = CreateNew(copy);
+    for (int n = 1; fd < 0 && errno == EEXIST && n < 1000; ++n) {
+        copy = file_.string() + ".damaged." + std::to_string(n);
+        fd = CreateNew(copy);
+    }
+    const std::string damaged = file_.string() + " is damaged (" + why + "); kept " +
+                                std::to_string(entries_.size()) + " readable entries, ";
+    const bool copied = fd >= 0 && WriteAll(fd, text);
+    if (!copied) {
+        // Without its copy the damaged file is the only record of what was lost: leave it.
+        const std::string reason = ErrnoText();
+        if (fd >= 0) ::unlink(copy.c_str());
+        keepsFile_ = false;
+        problem_ = damaged + "the damaged file could not be copied aside (" + reason + ")";
+        log_->Warning("PREFS", problem_ + "; scores will not be kept this run");
+    } else {
+        log_->Warning("PREFS", damaged + "the damaged file is copied to " + copy.string());
+        // Write the repaired file at the next flush.
+        dirty_ = true;
+    }
+    if (fd >= 0) ::close(fd);
+}
+
+void PrefStore::Flush() {
+    if (!dirty_ || !keepsFile_) {
+        dirty_ = false;
+        return;
+    }
+    std::string error;
+    if (WriteAtomically(file_, Format(entries_), temporaries_, error)) {
+        dirty_ = false;
+        writeFailureLogged_ = false;
+        return;
+    }
+    // Keep the writes and try again at the next flush; say so once.
+    if (!writeFailureLogged_ && log_) log_->Warning("PREFS", error);
+    writeFailureLogged_ = true;
+}
+
+}  // namespace lumora
