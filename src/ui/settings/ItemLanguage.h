@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Application.h"
+#include "engine/Application.h"
 
 namespace lumora {
 
