@@ -5,10 +5,12 @@
 #   launch to the first painted frame (eight colours or more on screen;
 #   the median of five launches),
 #   RSS and PSS at the main menu 5 s in, CPU at the main menu, CPU in a
-#   resting game (ours with the hint pulsing), CPU in play with a swap
-#   every 0.5 s (clicks on two neighbouring cells, by xdotool).
-# CPU is the share of one core over 20 s (LUMORA_BENCH_CPU_SECONDS: a longer
-# window resolves the 10 ms ticks finer). A peer that is not installed is
+#   resting game (ours in mode 4 with the hint pulsing, from a fresh store
+#   with the default options, then again with the glow switched on), CPU
+#   in play with a swap every 0.5 s (clicks on two neighbouring cells, by
+#   xdotool).
+# CPU is the share of one core over 36 s (LUMORA_BENCH_CPU_SECONDS: a longer
+# window resolves the 10 ms ticks finer; 36 s hold four hint pulses). A peer that is not installed is
 # skipped (`LUMORA_BENCH_INSTALL=1` installs them with apt first). Prints a
 # table and, for each figure, our figure over the best peer's.
 set -euo pipefail
@@ -16,7 +18,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${LUMORA_BUILD_DIR:-$root/build-bench}"
 lumora="$build/lumora"
 display=":${LUMORA_BENCH_DISPLAY:-93}"
-seconds="${LUMORA_BENCH_CPU_SECONDS:-20}"
+seconds="${LUMORA_BENCH_CPU_SECONDS:-36}"
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -49,7 +51,7 @@ kib() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/smaps_rollup"; }
 # The command line of each game, by name.
 launch() {
   case "$1" in
-    lumora) exec "$lumora" --prefs "$work/lumora.store" --window 518x921 --seed 1 \
+    lumora) exec "$lumora" --prefs "$work/lumora.store" --window 518x921 --seed 3 \
               --press PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy ${2:+"${@:2}"} ;;
     gweled) exec /usr/games/gweled ;;
     kdiamond) exec dbus-run-session /usr/games/kdiamond ;;
@@ -133,9 +135,20 @@ measure() {
   sleep 1; figure[$name,menu]=$(cpu_over "$seconds"); stop
 
   local game=()
-  [ "$name" = lumora ] && game=(--press Canvas_MainMenu.Button_NewGame --press Canvas_Panel_NewGame.Button_Play_NewGame)
+  [ "$name" = lumora ] && game=(--press Canvas_MainMenu.Button_NewGame
+    --press "Canvas_Panel_NewGame.Button_Check_Mode(4)" --press Canvas_Panel_NewGame.Button_Play_NewGame)
+  if [ "$name" = lumora ]; then
+    # The glow switched on in the options first, as a player does.
+    start "$name" --press Canvas_MainMenu.Button_Options --press Canvas_Options.Button_Lumora_On_Off \
+      --press Canvas_Options.Button_Back "${game[@]}"
+    sleep 12
+    figure[$name,restglow]=$(cpu_over "$seconds")
+    stop
+  fi
   start "$name" "${game[@]}"; sleep 4; into_game "$name"; sleep 8
   figure[$name,rest]=$(cpu_over "$seconds")
+  # The peers have no glow to switch on.
+  [ "$name" = lumora ] || figure[$name,restglow]=${figure[$name,rest]}
   swapping "$name" "$seconds" & local swapper=$!
   figure[$name,play]=$(cpu_over "$seconds")
   wait "$swapper" || echo "window_peers: the swaps in $name did not all go through" >&2
@@ -155,7 +168,8 @@ fi
 for game in "${games[@]}"; do measure "$game"; done
 
 rows=(first "launch → first painted frame (ms)" rss "RSS at the main menu, 5 s in (MiB)" pss "PSS at the main menu (MiB)"
-      menu "CPU at the main menu (%)" rest "CPU in a resting game, hint pulsing (%)" play "CPU in play, a swap every 0.5 s (%)")
+      menu "CPU at the main menu (%)" rest "CPU in a resting game, hint pulsing (%)"
+      restglow "CPU in a resting game, the glow on (ours; the peers have none) (%)" play "CPU in play, a swap every 0.5 s (%)")
 printf '| figure |'; for g in "${games[@]}"; do printf ' %s |' "$g"; done; printf ' ours / best peer |\n'
 printf '|---|'; for _ in "${games[@]}"; do printf '%s' '---|'; done; printf '%s\n' '---|'
 for ((i = 0; i < ${#rows[@]}; i += 2)); do

@@ -31,6 +31,8 @@ packages=(
   # sources, the fonts cut down, also for the suite's test of them), its music
   # encoder and the browser it is tested in
   emscripten fonttools vorbis-tools chromium
+  # the page's files precompressed (Brotli beside gzip) and wasm-opt
+  brotli binaryen
 )
 # The browser test's puppeteer-core comes from npm: Debian's, unless a node
 # that brings its own is installed.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in a browser: installs what is missing, builds the SDL stack for
 # the browser (once; kept in build-web-sdl/), builds the page into
-# build-web/ (index.html) and serves it on 127.0.0.1, printing the address.
+# build-web/ and serves its page/ (only the page's own files; the build's
+# intermediates are in build-web/cmake/) on 127.0.0.1, printing the address.
 #   bash scripts/web.sh            build and serve (port $LUMORA_WEB_PORT, default 8940)
 #   bash scripts/web.sh --build    only build
 #   bash scripts/web.sh --test     build, then the browser test (web/test/browser-test.mjs)
@@ -31,15 +32,14 @@ bash "$root/web/build-sdl.sh"
 # emscripten runs its JavaScript tools on node with Debian's node packages.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 prefix="${LUMORA_WEB_SDL_DIR:-$root/build-web-sdl}/prefix"
-emcmake cmake -S "$root/web" -B "$out/.cmake" -DLUMORA_WEB_OUT="$out" -DLUMORA_HOST_BUILD="$host" \
+emcmake cmake -S "$root/web" -B "$out/cmake" -DLUMORA_WEB_OUT="$out/page" -DLUMORA_HOST_BUILD="$host" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" > /dev/null 2> >(grep -v "^configure: " >&2)
-cmake --build "$out/.cmake" -j "$jobs"
-echo "web: the page is $out/index.html"
+cmake --build "$out/cmake" -j "$jobs"
 
 case "$mode" in
   serve)
     echo "web: serving on http://127.0.0.1:$port/ (Ctrl+C stops)"
-    exec python3 "$root/web/serve.py" "$out" "$port"
+    exec python3 "$root/web/serve.py" "$out/page" "$port"
     ;;
   test | bench)
     # puppeteer-core as the lock file pins it, fetched again only when the lock changes.

@@ -60,7 +60,11 @@ TEST(GeneratedPictures, AreIntactRgbaPngsOfTheirSize) {
                             {"pictures/panel.png", 128},
                             {"pictures/glow_dot.png", 64},
                             {"pictures/heart.png", 128},
-                            {"icon.png", 512}};
+                            {"icon.png", 512},
+                            {"web-icons/192.png", 192},
+                            {"web-icons/512.png", 512},
+                            {"web-icons/maskable.png", 512},
+                            {"web-icons/apple-touch.png", 180}};
     for (int i = 0; i < 10; ++i) cases.push_back({"pictures/figure_" + std::to_string(i) + ".png", 256});
 
     const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -85,6 +89,23 @@ TEST(GeneratedPictures, AreIntactRgbaPngsOfTheirSize) {
         }
         EXPECT_EQ(last, "IEND");
     }
+}
+
+// The page's favicon: an icon file whose one 32-pixel picture is a PNG,
+// named where the file says it is.
+TEST(GeneratedPictures, FaviconIsAnIconFileHoldingOnePng) {
+    const std::vector<std::uint8_t> ico = ReadAll(kGenerated / "web-icons/favicon.ico");
+    ASSERT_GT(ico.size(), 22u + 8u);
+    EXPECT_EQ(LittleEndian(ico, 0, 2), 0u);
+    EXPECT_EQ(LittleEndian(ico, 2, 2), 1u) << "an icon, not a cursor";
+    EXPECT_EQ(LittleEndian(ico, 4, 2), 1u) << "one picture";
+    EXPECT_EQ(ico[6], 32);
+    EXPECT_EQ(ico[7], 32);
+    const std::uint32_t length = LittleEndian(ico, 14, 4);
+    const std::uint32_t offset = LittleEndian(ico, 18, 4);
+    EXPECT_EQ(offset, 22u);
+    EXPECT_EQ(offset + length, ico.size());
+    EXPECT_EQ(std::string(ico.begin() + offset + 1, ico.begin() + offset + 4), "PNG");
 }
 
 struct Clip {

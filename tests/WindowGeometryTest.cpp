@@ -3,8 +3,13 @@
 // taken up again.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "TestWorld.h"
 #include "engine/Log.h"
@@ -50,6 +55,47 @@ TEST(WindowGeometry, ADamagedFileIsSaidOnceAndLeavesTheDefault) {
     }
 }
 
+struct Planted {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> plant;  // puts it at the old temporary name
+};
+
+void PrintTo(const Planted& p, std::ostream* out) { *out << p.name; }
+
+class SavingWindowCfg : public ::testing::TestWithParam<Planted> {};
+
+// Before, window.cfg.tmp was opened by name: a link there had its target
+// overwritten and became window.cfg, a FIFO hung the quit (here its reader is
+// open, so the old writer filled it and renamed it over window.cfg), and a
+// folder there kept the place from being saved at all.
+TEST_P(SavingWindowCfg, WritesNothingThroughWhatIsPlantedBesideIt) {
+    TempDir dir;
+    const auto file = dir.path / "window.cfg";
+    const auto planted = dir.path / "window.cfg.tmp";
+    const auto target = dir.path / "target";
+    std::ofstream(target) << "the player's own\n";
+    GetParam().plant(planted);
+    const int reader = ::open(planted.c_str(), O_RDONLY | O_NONBLOCK);  // a FIFO's; -1 for the others
+    const auto kindBefore = std::filesystem::symlink_status(planted).type();
+    Log log;
+    const WindowGeometry saved{-40, 25, 612, 1088};
+    saved.Save(file, log);
+    if (reader >= 0) ::close(reader);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    EXPECT_EQ(WindowGeometry::Load(file, log), saved);
+    EXPECT_EQ(std::filesystem::symlink_status(planted).type(), kindBefore) << "what was planted is left as it is";
+    EXPECT_EQ(testing::ReadFile(target), "the player's own\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planted, SavingWindowCfg,
+    ::testing::Values(
+        Planted{"Link", [](const auto& at) { std::filesystem::create_symlink(at.parent_path() / "target", at); }},
+        Planted{"Fifo", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        Planted{"Folder", [](const auto& at) { std::filesystem::create_directory(at); }}),
+    [](const auto& p) { return p.param.name; });
+
 struct DummyVideo {
     DummyVideo() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
     ~DummyVideo() { unsetenv("SDL_VIDEODRIVER"); }
@@ -92,6 +138,27 @@ TEST(WindowGeometry, APlaceOffEveryDisplayIsLeftAndAGivenSizeWins) {
 
     const auto sized = OpenAt(WindowGeometry{20, 30, 300, 500}, 360, 640);
     EXPECT_EQ(sized->Geometry(), (WindowGeometry{20, 30, 360, 640}));
+}
+
+// Before, a kept 16384 x 16384 opened as it was (1.18 GB, every frame six
+// times slower) and was saved again at quit.
+TEST(WindowGeometry, AKeptSizeIsCutToTheDisplaysUsableArea) {
+    const DummyVideo dummy;
+    const SdlSession session;
+    ASSERT_TRUE(session.ok()) << session.error();
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    for (const WindowGeometry& kept : {WindowGeometry{0, 0, usable.w * 2, usable.h * 2},
+                                       WindowGeometry{10, 20, usable.w + 1, 300},
+                                       WindowGeometry{usable.w * 4, 0, usable.w * 2, usable.h * 2}}) {
+        SCOPED_TRACE(::testing::PrintToString(kept));
+        const WindowGeometry opened = OpenAt(kept)->Geometry();
+        EXPECT_LE(opened.width, usable.w);
+        EXPECT_LE(opened.height, usable.h);
+        EXPECT_EQ(opened.height, std::min(kept.height, usable.h)) << "a side that fits is kept";
+    }
+    const WindowGeometry fits{10, 20, usable.w, usable.h};
+    EXPECT_EQ(OpenAt(fits)->Geometry(), fits);
 }
 
 }  // namespace

@@ -52,7 +52,10 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 configure_and_install() {
   local name="$1" dir="$2"
   shift 2
-  emcmake cmake -S "$dir" -B "$work/build/$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+  # Built for size and as bitcode, so the page's link optimises across it
+  # and keeps only what the game calls.
+  emcmake cmake -S "$dir" -B "$work/build/$name" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_C_FLAGS=-flto \
+    -DCMAKE_CXX_FLAGS=-flto -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" \
     > /dev/null 2> >(grep -v "^configure: " >&2)
   cmake --build "$work/build/$name" -j "$jobs" >/dev/null

@@ -25,11 +25,20 @@ void GameObject::SetWorldPosition(Vec2 world) {
     localPosition = {world.x - base.x, world.y - base.y};
 }
 
+void GameObject::SetShown(bool shown) {
+    if (shown == shownSelf_) return;
+    shownSelf_ = shown;
+    scene_->ShownChanged();
+}
+
 bool GameObject::IsShown() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->shownSelf_) return false;
-    }
-    return true;
+    const std::uint64_t changes = scene_->shownChanges();
+    if (shownKnownAt_ == changes) return shownKnown_;
+    bool shown = true;
+    for (const GameObject* o = this; o && shown; o = o->parent_) shown = o->shownSelf_;
+    shownKnownAt_ = changes;
+    shownKnown_ = shown;
+    return shown;
 }
 
 GameObject& GameObject::AddChild(std::string name) { return scene_->CreateObject(std::move(name), this); }

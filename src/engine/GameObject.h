@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +38,7 @@ public:
     void SetWorldPosition(Vec2 world);
 
     // Shown means shown with all its parents.
-    void SetShown(bool shown) { shownSelf_ = shown; }
+    void SetShown(bool shown);
     bool IsShownSelf() const { return shownSelf_; }
     bool IsShown() const;
 
@@ -82,6 +84,11 @@ private:
     Scene* scene_;
     GameObject* parent_;
     bool shownSelf_ = true;
+    // IsShown is asked for every component several times a frame, hundreds
+    // of times in a rest's frame: its answer is kept until the scene's next
+    // show or hide.
+    mutable std::uint64_t shownKnownAt_ = 0;
+    mutable bool shownKnown_ = true;
     std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

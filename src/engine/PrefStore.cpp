@@ -1,12 +1,12 @@
 #include "engine/PrefStore.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/SmallFile.h"
 #include "engine/StdCompat.h"
@@ -116,69 +116,6 @@ std::optional<PrefStore::Entry> ParseEntry(std::string_view line) {
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
-
-// Creates `file` for writing: always a new file, never through a link and
-// never one that is already there, whoever made it.
-int CreateNew(const std::filesystem::path& file) {
-    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
-}
-
-bool WriteAll(int fd, std::string_view text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-std::string TemporaryPrefix(const std::filesystem::path& file) { return file.filename().string() + ".tmp."; }
-
-// Writes `text` to `file` through a temporary file of its own name in the
-// same folder and a rename, so the file always holds either the old or the
-// new text, and syncs both to the disk. `serial` numbers the temporaries.
-bool WriteAtomically(const std::filesystem::path& file, std::string_view text, unsigned& serial,
-                     std::string& error) {
-    const std::string stem = file.string() + ".tmp." + std::to_string(::getpid()) + ".";
-    std::filesystem::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = stem + std::to_string(++serial);
-        fd = CreateNew(temp);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        error = "cannot create " + temp.string() + ": " + ErrnoText();
-        return false;
-    }
-    auto fail = [&](const char* what) {
-        error = std::string(what) + " " + temp.string() + ": " + ErrnoText();
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
-    };
-    if (!WriteAll(fd, text)) return fail("cannot write");
-    if (::fsync(fd) != 0) return fail("cannot sync");
-    if (::close(fd) != 0) {
-        error = "cannot sync " + temp.string() + ": " + ErrnoText();
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        error = "cannot replace " + file.string() + ": " + ErrnoText();
-        ::unlink(temp.c_str());
-        return false;
-    }
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -341,7 +278,7 @@ void PrefStore::NotKept(std::string why) {
 // holder of the lock ever writes one, so none of them is in use.
 void PrefStore::RemoveStaleTemporaries() const {
     const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
-    const std::string prefix = TemporaryPrefix(file_);
+    const std::string prefix = AtomicFile::TemporaryPrefix(file_);
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         // remove() takes a link away, never what it points to.
@@ -350,15 +287,17 @@ void PrefStore::RemoveStaleTemporaries() const {
 }
 
 void PrefStore::KeepDamagedCopy(std::string_view text, const std::string& why) {
+    // The copy is as private as the file was.
+    const mode_t mode = AtomicFile::ModeOf(file_);
     std::filesystem::path copy = file_.string() + ".damaged";
-    int fd = CreateNew(copy);
+    int fd = AtomicFile::CreateNew(copy, mode);
     for (int n = 1; fd < 0 && errno == EEXIST && n < 1000; ++n) {
         copy = file_.string() + ".damaged." + std::to_string(n);
-        fd = CreateNew(copy);
+        fd = AtomicFile::CreateNew(copy, mode);
     }
     const std::string damaged = file_.string() + " is damaged (" + why + "); kept " +
                                 std::to_string(entries_.size()) + " readable entries, ";
-    const bool copied = fd >= 0 && WriteAll(fd, text);
+    const bool copied = fd >= 0 && AtomicFile::WriteAll(fd, text);
     if (!copied) {
         // Without its copy the damaged file is the only record of what was lost: leave it.
         const std::string reason = ErrnoText();
@@ -380,7 +319,7 @@ void PrefStore::Flush() {
         return;
     }
     std::string error;
-    if (WriteAtomically(file_, Format(entries_), temporaries_, error)) {
+    if (AtomicFile::Replace(file_, Format(entries_), temporaries_, error)) {
         dirty_ = false;
         writeFailureLogged_ = false;
         return;

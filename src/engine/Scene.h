@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +55,11 @@ public:
         }
     }
 
+    // Counts every show and hide of an object, so that an object's shown
+    // state, worked out from its parents, can be kept until the next.
+    void ShownChanged() { ++shownChanges_; }
+    std::uint64_t shownChanges() const { return shownChanges_; }
+
     // Builds the tree given by `build`, then runs every OnCreate in order.
     void Build(const std::function<void(Scene&)>& build);
 
@@ -61,6 +68,7 @@ public:
 
 private:
     friend class GameObject;
+    std::uint64_t shownChanges_ = 1;
     void Register(Component& component);
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();

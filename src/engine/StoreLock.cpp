@@ -7,12 +7,15 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/AtomicFile.h"
+
 namespace lumora {
 
 StoreLock::StoreLock(const std::filesystem::path& store) {
     const std::filesystem::path file = FileFor(store);
     // O_NOFOLLOW: a link planted in the lock's place is refused, never created through.
-    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0644);
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
+                 AtomicFile::kPrivateMode);
     if (fd_ < 0) {
         error_ = "cannot lock " + file.string() + ": " + std::strerror(errno);
         return;

@@ -20,6 +20,11 @@ constexpr int kCellPitch = 126;
 constexpr int kCellGap = 10;
 constexpr int kFigureSize = 124;
 constexpr float kCellRadius = 24;
+// The board's corners lie at 0.72 × √2 / 2 of the icon's width from its
+// middle; at this scale they are inside the safe circle's 0.4.
+constexpr float kFullBleedScale = 0.76f;
+const char* const kTopColor = "#243170";
+const char* const kBottomColor = "#0a0f2e";
 
 // The figure colours of the game the icon shows, by their place in its palette.
 enum FigureColorIndex : std::size_t { kRed = 0, kYellow = 1, kGreen = 2, kBlue = 3, kViolet = 4, kPink = 7, kSkyBlue = 8 };
@@ -49,8 +54,8 @@ Point CellCentre(int index) {
 }
 
 void DrawBackground(Image& image) {
-    const Color top = Color::FromHex("#243170");
-    const Color bottom = Color::FromHex("#0a0f2e");
+    const Color top = Color::FromHex(kTopColor);
+    const Color bottom = Color::FromHex(kBottomColor);
     const float half = kIconSize / 2.0f;
     for (int y = 0; y < kIconSize; ++y) {
         for (int x = 0; x < kIconSize; ++x) {
@@ -139,6 +144,19 @@ Image MakeIcon(const std::vector<FigureColor>& palette) {
     DrawSparkle(image, CellCentre(3) + Point{-42, -44}, 50);
     DrawSparkle(image, CellCentre(4) + Point{46, -48}, 64);
     DrawSparkle(image, CellCentre(5) + Point{42, 42}, 44);
+    return image;
+}
+
+Image MakeFullBleedIcon(const Image& icon) {
+    Image image(icon.width(), icon.height());
+    const Color top = Color::FromHex(kTopColor);
+    const Color bottom = Color::FromHex(kBottomColor);
+    for (int y = 0; y < image.height(); ++y) {
+        const Color c = Mix(top, bottom, static_cast<float>(y) / static_cast<float>(image.height()));
+        for (int x = 0; x < image.width(); ++x) image.Set(x, y, {c.r, c.g, c.b, 1});
+    }
+    const int size = static_cast<int>(std::lround(static_cast<float>(icon.width()) * kFullBleedScale));
+    image.DrawOver(icon.Resized(size, size), (icon.width() - size) / 2, (icon.height() - size) / 2);
     return image;
 }
 

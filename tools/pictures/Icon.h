@@ -11,4 +11,10 @@ namespace lumora::assets {
 // its middle row three glowing stars about to burst, in the game's colours.
 Image MakeIcon(const std::vector<FigureColor>& palette);
 
+// The icon for launchers that cut their own shape out of it (a web app's
+// "maskable" icon, a phone's home screen): the same icon, smaller, on the
+// icon's dark blue to the edges, so that every mask's safe circle (80 % of
+// the width across) holds the whole board. Opaque throughout.
+Image MakeFullBleedIcon(const Image& icon);
+
 }  // namespace lumora::assets

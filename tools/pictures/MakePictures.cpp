@@ -21,6 +21,11 @@ constexpr int kIconSizes[] = {48, 64, 128, 256};
 // on a phone; the window manager scales the window's icon from this size.
 constexpr int kBannerIconSize = 128;
 constexpr int kWindowIconSize = 64;
+// The page's icons: the installed app's (192 and 512, and the maskable
+// one), the iPhone's home screen's and the tab's.
+constexpr int kWebIconSize = 192;
+constexpr int kAppleTouchIconSize = 180;
+constexpr int kFaviconSize = 32;
 
 std::vector<std::uint32_t> ToArgb(const Image& image) {
     const std::vector<std::uint8_t> rgba = image.ToRgba8();
@@ -38,6 +43,34 @@ void AddPicture(std::vector<PictureSheet::Picture>& sheet, const std::filesystem
                 const Image& image) {
     WriteOutputFile(out / "pictures" / (name + ".png"), EncodePng(image));
     sheet.push_back({name, image.width(), image.height(), ToArgb(image)});
+}
+
+// An icon file holding one PNG, which every browser reads.
+std::vector<std::uint8_t> IcoOf(const std::vector<std::uint8_t>& png, int size) {
+    std::vector<std::uint8_t> ico;
+    const auto put16 = [&](unsigned v) { ico.insert(ico.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); };
+    const auto put32 = [&](std::size_t v) { put16(unsigned(v & 0xffff)); put16(unsigned(v >> 16)); };
+    put16(0);  // reserved
+    put16(1);  // an icon
+    put16(1);  // one picture
+    ico.push_back(static_cast<std::uint8_t>(size));
+    ico.push_back(static_cast<std::uint8_t>(size));
+    put16(0);   // no palette, reserved
+    put16(1);   // one plane
+    put16(32);  // bits a pixel
+    put32(png.size());
+    put32(ico.size() + 4);
+    ico.insert(ico.end(), png.begin(), png.end());
+    return ico;
+}
+
+void WriteWebIcons(const std::filesystem::path& out, const Image& icon) {
+    const Image fullBleed = MakeFullBleedIcon(icon);
+    WriteOutputFile(out / "512.png", EncodePng(icon));
+    WriteOutputFile(out / "192.png", EncodePng(icon.Resized(kWebIconSize, kWebIconSize)));
+    WriteOutputFile(out / "maskable.png", EncodePng(fullBleed));
+    WriteOutputFile(out / "apple-touch.png", EncodePng(fullBleed.Resized(kAppleTouchIconSize, kAppleTouchIconSize)));
+    WriteOutputFile(out / "favicon.ico", IcoOf(EncodePng(icon.Resized(kFaviconSize, kFaviconSize)), kFaviconSize));
 }
 
 void Generate(const std::filesystem::path& out, const std::filesystem::path& gameConfig) {
@@ -66,6 +99,7 @@ void Generate(const std::filesystem::path& out, const std::filesystem::path& gam
     const Image windowIcon = icon.Resized(kWindowIconSize, kWindowIconSize);
     WriteOutputFile(out / "icons" / "window.sheet",
                     PictureSheet::Pack({{"icon", kWindowIconSize, kWindowIconSize, ToArgb(windowIcon)}}).Encode());
+    WriteWebIcons(out / "web-icons", icon);
 }
 }  // namespace
 

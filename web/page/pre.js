@@ -9,6 +9,25 @@
   Module.preRun = Module.preRun || [];
   var started = false;
 
+  // The game's data, downloaded by the page beside the program: a length,
+  // an index of [path, size], then the files' bytes in that order.
+  Module.preRun.push(function () {
+    addRunDependency("lumora-data");
+    Module.lumoraData.then(function (buffer) {
+      var length = new DataView(buffer).getUint32(0, true);
+      var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
+      var offset = 4 + length;
+      index.forEach(function (entry) {
+        var file = "/data/" + entry[0];
+        FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+        // The file is a view of the download, not a copy of it.
+        FS.writeFile(file, new Uint8Array(buffer, offset, entry[1]), { canOwn: true });
+        offset += entry[1];
+      });
+      removeRunDependency("lumora-data");
+    });
+  });
+
   // The store's folder in IndexedDB is store.js's.
   function storeSettled() { return Module.lumoraStoreSettled(); }
 
@@ -22,30 +41,47 @@
     document.addEventListener(type, resumeAudio, true);
   });
 
-  // The music is not in the first download: the game asks for it after its
-  // first frame. Each track is written whole under its own name (by a
-  // rename), so the game never sees half a file; a track that cannot be
-  // fetched stays silent.
+  // The music and the sound effects beyond the taps' (Module.lumoraLater)
+  // are not in the first download: the game asks for them after its first
+  // frame. Each file is written whole under its own name (by a rename), so
+  // the game never sees half a file; one that cannot be fetched stays silent.
   var music = { asked: false, arrived: 0, failed: 0 };
-  Module.lumoraFetchMusic = function (folder, names) {
+  var sounds = { asked: false, arrived: 0, failed: 0, pending: (Module.lumoraLater || []).length };
+  function fetchLater(generated, file, count, what) {
+    fetch(Module.lumoraFolder + file).then(function (response) {
+      if (!response.ok) throw new Error("HTTP " + response.status);
+      return response.arrayBuffer();
+    }).then(function (bytes) {
+      var path = generated + "/" + file;
+      FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+      FS.writeFile(path + ".part", new Uint8Array(bytes));
+      FS.rename(path + ".part", path);
+      count.arrived++;
+    }).catch(function (error) {
+      count.failed++;
+      console.log(what + ": " + file + ": " + error + "; it stays silent");
+    }).then(function () { if (count.pending) count.pending--; });
+  }
+  Module.lumoraFetchLater = function (generated, tracks) {
     if (music.asked) return;
-    music.asked = true;
-    FS.mkdirTree(folder);
-    names.forEach(function (name) {
-      fetch("music/" + name + ".ogg").then(function (response) {
-        if (!response.ok) throw new Error("HTTP " + response.status);
-        return response.arrayBuffer();
-      }).then(function (bytes) {
-        var file = folder + "/" + name + ".ogg";
-        FS.writeFile(file + ".part", new Uint8Array(bytes));
-        FS.rename(file + ".part", file);
-        music.arrived++;
-      }).catch(function (error) {
-        music.failed++;
-        console.log("MUSIC: " + name + ": " + error + "; that track stays silent");
-      });
-    });
+    music.asked = sounds.asked = true;
+    Module.lumoraKeepFiles();
+    tracks.forEach(function (name) { fetchLater(generated, "music/" + name + ".ogg", music, "MUSIC"); });
+    (Module.lumoraLater || []).forEach(function (file) { fetchLater(generated, file, sounds, "AUDIO"); });
   };
+  // How many sound effects are still on their way.
+  Module.lumoraSoundsPending = function () { return sounds.pending; };
+
+  // The page speaks the game's language.
+  Module.lumoraLanguage = function (code) { document.documentElement.lang = code; };
+
+  // The canvas takes every touch as the game's: two fingers do not zoom the
+  // page, and Safari's own pinch gesture is refused too. The page itself
+  // stays zoomable.
+  Module.canvas.addEventListener("touchmove", function (event) {
+    if (event.touches.length > 1) event.preventDefault();
+  }, { passive: false });
+  Module.canvas.addEventListener("gesturestart", function (event) { event.preventDefault(); });
 
   // A hidden tab gets no animation frames: the game pauses, records the
   // best score and commits the store now.
@@ -111,12 +147,6 @@
     document.getElementById("loading").hidden = true;
     if (document.hidden) setHidden(true);
   };
-  Module.lumoraFailed = function (text) {
-    var loading = document.getElementById("loading");
-    loading.hidden = false;
-    loading.classList.add("failed");
-    document.getElementById("status").textContent = text;
-  };
 
   // For tests and measurements: reads the game's state, presses nothing.
   function call(name, text) { return Module.ccall(name, "string", ["string"], [text]); }
@@ -134,6 +164,7 @@
     // Frame figures as JSON: frame, frames, workMs, longestMs, firstPresentedMs, atRest (see WebGame.h).
     stats: function (reset) { return Module.ccall("lumora_stats", "string", ["number"], [reset ? 1 : 0]); },
     music: function () { return JSON.stringify(music); },
+    sounds: function () { return JSON.stringify(sounds); },
     store: function () { return JSON.stringify(Module.lumoraStoreState()); },
   };
 })();

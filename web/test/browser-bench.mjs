@@ -7,7 +7,7 @@ import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } 
 import { gzipSync } from "node:zlib";
 import os from "node:os";
 import path from "node:path";
-import { GamePage, launch, pageDir, phone, scoringSwap, sleep, startServer } from "./harness.mjs";
+import { GamePage, launch, pageDir, phone, scoringSwap, sleep, startServer, webDir } from "./harness.mjs";
 
 const port = Number(process.env.LUMORA_WEB_TEST_PORT || 8941);
 const runs = Number(process.env.LUMORA_WEB_BENCH_RUNS || 5);
@@ -17,32 +17,38 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 const ms = (value) => `${value.toFixed(1)} ms`;
 const stats = async (game, reset) => JSON.parse(await game.evaluate(`lumora.stats(${reset})`));
 
+// The page's files as served: raw, and the build's gzip and Brotli copies beside them.
+const versionDir = () => readdirSync(pageDir).find((name) => /^[0-9a-f]{16}$/.test(name));
+function served(file) {
+  const size = (name) => (existsSync(name) ? statSync(name).size : statSync(file).size);
+  return [statSync(file).size, size(`${file}.gz`), size(`${file}.br`)];
+}
+
 function sizes() {
   const rows = [];
-  let raw = 0, gz = 0;
-  for (const name of ["index.wasm", "index.js", "index.data", "index.html"]) {
-    const bytes = readFileSync(path.join(pageDir, name));
-    const packed = gzipSync(bytes, { level: 9 }).length;
-    raw += bytes.length;
-    gz += packed;
-    rows.push([name, kb(bytes.length), kb(packed)]);
+  const total = [0, 0, 0];
+  const version = versionDir();
+  for (const name of [`${version}/index.wasm`, `${version}/index.js`, `${version}/index.data`, "index.html"]) {
+    const figures = served(path.join(pageDir, name));
+    figures.forEach((value, i) => { total[i] += value; });
+    rows.push([path.basename(name), ...figures.map(kb)]);
   }
-  rows.push(["first download, all", kb(raw), kb(gz)]);
-  // The music comes after the first frame (web/page/pre.js).
-  const musicDir = path.join(pageDir, "music");
-  let musicRaw = 0, musicGz = 0;
-  for (const name of existsSync(musicDir) ? readdirSync(musicDir) : []) {
-    const bytes = readFileSync(path.join(musicDir, name));
-    musicRaw += bytes.length;
-    musicGz += gzipSync(bytes, { level: 9 }).length;
+  rows.push(["first download, all", ...total.map(kb)]);
+  // The music and the sound effects beyond the taps' come after the first frame (web/page/pre.js).
+  for (const [folder, suffix, what] of [["music", ".ogg", "music"], ["sounds", ".wav", "sound effects"]]) {
+    const dir = path.join(pageDir, version, folder);
+    const sum = [0, 0, 0];
+    for (const name of existsSync(dir) ? readdirSync(dir).filter((n) => n.endsWith(suffix)) : []) {
+      served(path.join(dir, name)).forEach((value, i) => { sum[i] += value; });
+    }
+    rows.push([`${what}, fetched after the first frame`, ...sum.map(kb)]);
   }
-  rows.push(["music, fetched after the first frame", kb(musicRaw), kb(musicGz)]);
-  return { rows, gz };
+  return { rows, gz: total[1], br: total[2] };
 }
 
 // What the data holds, by folder of the staged data (web/stage-data.sh).
 function dataParts() {
-  const stage = path.join(pageDir, ".cmake/stage/data");
+  const stage = path.join(webDir, "cmake/stage/data");
   if (!existsSync(stage)) return [];
   const files = (dir) => readdirSync(dir).flatMap((name) => {
     const file = path.join(dir, name);
@@ -56,7 +62,7 @@ function dataParts() {
     const sum = parts.get(part) || [0, 0];
     parts.set(part, [sum[0] + bytes.length, sum[1] + gzipSync(bytes, { level: 9 }).length]);
   }
-  return [...parts].sort((a, b) => b[1][1] - a[1][1]).map(([part, [raw, gz]]) => [`data: ${part}`, kb(raw), kb(gz)]);
+  return [...parts].sort((a, b) => b[1][1] - a[1][1]).map(([part, [raw, gz]]) => [`data: ${part}`, kb(raw), kb(gz), ""]);
 }
 
 async function withPage(rate, body) {
@@ -115,10 +121,11 @@ async function frames(address, rate) {
 
 const server = await startServer(port);
 try {
-  const { rows, gz } = sizes();
-  console.log("| file | raw | gzipped |\n|---|---|---|");
+  const { rows, gz, br } = sizes();
+  console.log("| file | raw | gzip | Brotli |\n|---|---|---|---|");
   for (const row of [...rows, ...dataParts()]) console.log(`| ${row.join(" | ")} |`);
-  console.log(`\ngoal: under 1.5 MB gzipped in the first download: ${gz < 1.5e6 ? "met" : "NOT met"} (${(gz / 1e6).toFixed(2)} MB)\n`);
+  console.log(`\ngoal: the first download within 1.0 MB on the wire: ${br <= 1e6 ? "met" : "NOT met"} ` +
+    `(${(br / 1e6).toFixed(3)} MB as Brotli, ${(gz / 1e6).toFixed(3)} MB as gzip)\n`);
   const results = [];
   for (const rate of [1, 4]) {
     const first = await firstFrame(server.address, rate);

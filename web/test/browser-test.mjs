@@ -8,12 +8,13 @@ import assert from "node:assert/strict";
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { GamePage, desktop, hasInk, launch, pageDir, phone, scoringSwap, startServer } from "./harness.mjs";
+import { appCases } from "./app-cases.mjs";
+import { GamePage, desktop, hasInk, launch, phone, scoringSwap, startServer, webDir } from "./harness.mjs";
 import { deviceCases } from "./device-cases.mjs";
 import { storeCases } from "./store-cases.mjs";
 
 const port = Number(process.env.LUMORA_WEB_TEST_PORT || 8941);
-const shots = process.env.LUMORA_WEB_SCREENSHOTS || path.join(pageDir, "screenshots");
+const shots = process.env.LUMORA_WEB_SCREENSHOTS || path.join(webDir, "screenshots");
 const ACCEPT = "PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy";
 const NEW_GAME = "Canvas_MainMenu.Button_NewGame";
 const PLAY = "Canvas_Panel_NewGame.Button_Play_NewGame";
@@ -213,7 +214,7 @@ async function exitLeaves(address) {
     const browser = await launch(newProfile());
     try {
       const game = await GamePage.open(browser, desktop, { locale: "en" });
-      const before = `${address}icon.png`;
+      const before = `${address}robots.txt`;
       await game.page.goto(before);
       await game.goto(address);
       await game.tap(ACCEPT);
@@ -320,6 +321,7 @@ try {
   await exitLeaves(server.address);
   await storeCases({ step, newProfile, address: server.address });
   await deviceCases({ step, newProfile, address: server.address });
+  await appCases({ step, newProfile, port: port + 1 });
 } finally {
   server.stop();
   for (const dir of profiles) rmSync(dir, { recursive: true, force: true });

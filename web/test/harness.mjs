@@ -8,7 +8,9 @@ import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-export const pageDir = process.env.LUMORA_WEB_DIR || path.join(root, "build-web");
+// The web build's folder, and in it the folder that is served: only the page's own files.
+export const webDir = process.env.LUMORA_WEB_DIR || path.join(root, "build-web");
+export const pageDir = path.join(webDir, "page");
 const chromium = process.env.LUMORA_CHROMIUM || "/usr/bin/chromium";
 
 export const phone = { name: "phone", viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true } };
@@ -17,8 +19,8 @@ export const desktop = { name: "desktop", viewport: { width: 1280, height: 800, 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The page served as a player gets it: python's http.server on 127.0.0.1.
-export async function startServer(port) {
-  const server = spawn("python3", [path.join(root, "web/serve.py"), pageDir, String(port)], { stdio: ["ignore", "pipe", "inherit"] });
+export async function startServer(port, folder = pageDir) {
+  const server = spawn("python3", [path.join(root, "web/serve.py"), folder, String(port)], { stdio: ["ignore", "pipe", "inherit"] });
   const address = await new Promise((resolve, reject) => {
     server.stdout.on("data", (chunk) => {
       const found = /http:\/\/[^\s]+/.exec(String(chunk));
@@ -26,7 +28,8 @@ export async function startServer(port) {
     });
     server.on("exit", (code) => reject(new Error(`the server ended (${code}); is port ${port} free?`)));
   });
-  return { address, stop: () => server.kill() };
+  const exited = new Promise((resolve) => server.once("exit", resolve));
+  return { address, stop: () => { server.kill(); return exited; } };
 }
 
 // Chromium with SwiftShader's WebGL and the autoplay rules of a real browser.

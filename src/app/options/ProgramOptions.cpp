@@ -7,6 +7,7 @@
 
 #include "app/options/GameTimes.h"
 #include "app/options/HelpText.h"
+#include "engine/AtomicFile.h"
 #include "engine/text/ParseNumber.h"
 #include "engine/text/QuotedText.h"
 #include "engine/text/SystemLocale.h"
@@ -324,8 +325,7 @@ std::filesystem::path UserPrefsFile() {
         folder = std::filesystem::temp_directory_path();
     }
     folder /= "Lumora/Quorbit";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    AtomicFile::CreatePrivateFolders(folder);
     return folder / "prefs.store";
 }
 

@@ -8,10 +8,11 @@ namespace lumora {
 
 namespace {
 
-// The page fetches each track into FOLDER/music/NAME.ogg; NAMES is the
-// list separated by newlines.
-EM_JS(void, FetchTracksOnPage, (const char* folder, const char* names), {
-    Module.lumoraFetchMusic(UTF8ToString(folder), UTF8ToString(names).split("\n").filter(Boolean));
+// The page fetches each track into GENERATED/music/NAME.ogg (NAMES is the
+// list separated by newlines), and the sound effects it holds back into
+// GENERATED/sounds.
+EM_JS(void, FetchLaterOnPage, (const char* generated, const char* names), {
+    Module.lumoraFetchLater(UTF8ToString(generated), UTF8ToString(names).split("\n").filter(Boolean));
 });
 
 // Whether the browser's output was sounding and is now suspended.
@@ -26,6 +27,9 @@ EM_JS(void, ResumeOutput, (), {
     var context = Module.SDL2 && Module.SDL2.audioContext;
     if (context) context.resume();
 });
+
+// How many of the effects the page holds back are still on their way.
+EM_JS(int, SoundsPendingOnPage, (), { return Module.lumoraSoundsPending(); });
 
 }  // namespace
 
@@ -50,13 +54,22 @@ void WebAudio::FetchMusic() {
     fetched_ = true;
     std::string names;
     for (const std::string& track : tracks_) names += track + "\n";
-    FetchTracksOnPage((folder_ / "music").string().c_str(), names.c_str());
+    FetchLaterOnPage(folder_.string().c_str(), names.c_str());
+}
+
+bool WebAudio::EffectOnItsWay(const std::string& clip) const {
+    return !std::filesystem::exists(folder_ / "sounds" / (clip + ".wav")) && SoundsPendingOnPage() > 0;
 }
 
 void WebAudio::Play(int channel, const std::string& clip, float volume) {
     played_.push_back(clip);
     const bool track = std::find(tracks_.begin(), tracks_.end(), clip) != tracks_.end();
     if (!track) {
+        // An effect played before its file has come is silent, that once.
+        if (EffectOnItsWay(clip)) {
+            FetchMusic();
+            return;
+        }
         device_.Play(channel, clip, volume);
         return;
     }

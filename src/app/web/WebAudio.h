@@ -18,10 +18,12 @@ namespace lumora {
 //
 // The music is not in the page's first download: the page fetches the
 // tracks after the first frame (or when the first one is asked for) and
-// writes them into the file system. A track asked for is "playing" from
-// then on, silently until its file is there; it starts at the beginning of
-// a later frame (StartWaiting), never in the frame that asked for it, so
-// opening the stream does not add to a new screen's first frame.
+// writes them into the file system, and with them the sound effects that
+// are not the taps' (an effect played before its file is there is silent).
+// A track asked for is "playing" from then on, silently until its file is
+// there; it starts at the beginning of a later frame (StartWaiting), never
+// in the frame that asked for it, so opening the stream does not add to a
+// new screen's first frame.
 class WebAudio : public AudioOutput {
 public:
     WebAudio(std::filesystem::path generatedFolder, Log& log);
@@ -35,7 +37,7 @@ public:
 
     // The tracks the page fetches, by clip name.
     void SetTracks(std::vector<std::string> tracks) { tracks_ = std::move(tracks); }
-    // Asks the page for the tracks, once.
+    // Asks the page for the tracks and the effects it holds back, once.
     void FetchMusic();
     // Starts the track waiting for its file once the file is there; called
     // before each frame's work.
@@ -57,6 +59,7 @@ private:
         float volume;
     };
     std::filesystem::path TrackFile(const std::string& clip) const;
+    bool EffectOnItsWay(const std::string& clip) const;
 
     std::filesystem::path folder_;
     SdlAudio device_;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "app/driver/Json.h"
 #include "app/web/WebPlatform.h"
 #include "game/state/Global.h"
+#include "game/state/KeyLoader.h"
+#include "game/state/PrefKeys.h"
 #include "game/tile/Tile.h"
 #include "engine/Engine.h"
 #include "engine/ScreenLayout.h"
@@ -39,6 +42,13 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 std::string Error(const std::string& message) { return json::Object().Str("error", message).Close(); }
+
+// The page's language tag for the store's language code.
+const char* LanguageTag(const std::string& code) {
+    if (code == "UA") return "uk";
+    if (code == "RU") return "ru";
+    return "en";
+}
 
 }  // namespace
 
@@ -127,7 +137,18 @@ void WebGame::HandleEvents() {
     }
 }
 
+// Screen readers and translators read the page in the language the game shows.
+void WebGame::FollowLanguage() {
+    std::string code = platform_.prefs.GetString(keys::language);
+    // Before any language is stored, the first start speaks the device's.
+    if (code.empty()) code = KeyLoader::LanguageForSystem(platform_.application.SystemLanguage());
+    if (code == pageLanguage_) return;
+    pageLanguage_ = code;
+    EM_ASM({ Module.lumoraLanguage(UTF8ToString($0)); }, LanguageTag(code));
+}
+
 void WebGame::Collect() {
+    FollowLanguage();
     WebPlatform& p = platform_;
     for (; soundsSeen_ < p.audio.played().size(); ++soundsSeen_) events_.Sound(p.audio.played()[soundsSeen_]);
     for (auto& line : p.log.TakeNew()) events_.Log(std::move(line));
@@ -184,13 +205,19 @@ std::string WebGame::Rect(const std::string& target) {
         if (Global.tileArray.Contains(x, y) && Global.tileArray(x, y) && Global.tileArray(x, y)->imageTileButton) {
             object = &Global.tileArray(x, y)->imageTileButton->gameObject();
         }
+    } else if (words.size() == 1 && words[0] == "notice") {
+        if (platform_.notice.NextChange(engine_.time()) == std::numeric_limits<double>::infinity()) return "null";
+        return RectJson(platform_.renderer.letterbox().ToOutput(platform_.renderer.noticeBand()));
     } else if (words.size() == 1) {
         if (Button* button = driver::FindButton(engine_, words[0])) object = &button->gameObject();
         else if (Slider* slider = driver::FindSlider(engine_, words[0])) object = &slider->gameObject();
     }
     const std::optional<ScreenRect> placed = object ? PlaceOf(*object) : std::nullopt;
     if (!placed) return "null";
-    const ScreenRect r = platform_.renderer.letterbox().ToOutput(*placed);
+    return RectJson(platform_.renderer.letterbox().ToOutput(*placed));
+}
+
+std::string WebGame::RectJson(const ScreenRect& r) {
     return json::Array()
         .Raw(json::Number(r.x))
         .Raw(json::Number(r.y))

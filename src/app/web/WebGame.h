@@ -40,7 +40,8 @@ public:
     // A driver query's JSON, or {"error": ...}.
     std::string Query(const std::string& line);
     // [x, y, width, height] in the canvas's pixels of the control bound to
-    // `target`, or of a board cell ("cell X Y"); "null" when not on screen.
+    // `target`, or of a board cell ("cell X Y"), or of the notice's band
+    // while it shows ("notice"); "null" when not on screen.
     std::string Rect(const std::string& target);
     // Frame figures for the page's benchmark and test, as JSON: the frame
     // number, frames, their mean and longest work since the last reset (the
@@ -57,6 +58,8 @@ private:
     void Collect();
     std::optional<ScreenRect> PlaceOf(const GameObject& object) const;
     void Finish();
+    void FollowLanguage();
+    static std::string RectJson(const ScreenRect& r);
 
     GameSession& session_;
     Engine& engine_;
@@ -66,6 +69,8 @@ private:
     DriverEvents events_;
     std::size_t soundsSeen_ = 0, openedSeen_ = 0, sharedSeen_ = 0, scenesSeen_ = 0;
     bool bannerSeen_ = false;
+    // The language the page's <html lang> was last given (the store's code).
+    std::string pageLanguage_ = "EN";
     bool hidden_ = false;
     bool finished_ = false;
     double lastFrame_ = -1;

@@ -7,7 +7,7 @@ namespace lumora {
 double RestSeconds(double now, double nextDue, double framePeriod, bool drewLastFrame) {
     if (drewLastFrame || framePeriod <= 0) return 0;
     const double gap = nextDue - now;
-    return gap > 2 * framePeriod ? std::min(gap - framePeriod, kLongestRest) : 0;
+    return gap > 2 * framePeriod ? std::min(gap - 2 * framePeriod, kLongestRest) : 0;
 }
 
 double Rest(double now, double nextDue, double framePeriod, const std::function<Waited(double)>& wait) {

@@ -8,9 +8,12 @@ namespace lumora {
 // screen where nothing moves costs no frames at all. It rests only after a
 // frame that drew nothing, and only when the next due time (Engine's
 // NextDueTime and the loop's own) is more than two frames away. The rest
-// begins once the frame has been paced and ends one frame period before
-// the due time: the frame run on waking then lands on the due time, as a
-// frame of the unbroken loop would. No wait is longer than kLongestRest,
+// begins once the frame has been paced and ends two frame periods before
+// the due time: the frame run on waking, which covers the rest in one
+// step, lands a period before the due time, and the due time is then
+// reached by an ordinary frame, as in the unbroken loop. What starts then
+// (a hint's pulse) must not take the rest's long step in its first frame.
+// No wait is longer than kLongestRest,
 // so a signal's flag is seen soon even when nothing but input is due, and
 // a lost wake-up within kLongestRestWithoutFrame.
 inline constexpr double kLongestRest = 0.5;

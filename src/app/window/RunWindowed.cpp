@@ -2,15 +2,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <optional>
 
 #include "app/window/DemoScene.h"
 #include "app/window/WindowLoop.h"
 #include "engine/GameSession.h"
-#include "engine/media/PictureSheet.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "backends/sdl/SdlSession.h"
 #include "backends/sdl/SdlWindow.h"
+#include "backends/sdl/WindowIcon.h"
 #include "scenes/GameData.h"
 
 namespace lumora {
@@ -19,22 +18,6 @@ namespace {
 
 // The portrait reference resolution the game is laid out in.
 constexpr ScreenSize kReferenceScreen{1080, 1920};
-
-// The window manager's icon, made small at build time; none if it cannot be read.
-std::optional<PictureSheet> WindowIcon(const std::filesystem::path& generated, Log& log) {
-    const std::filesystem::path file = generated / "icons" / "window.sheet";
-    std::string error;
-    std::optional<PictureSheet> sheet = PictureSheet::Read(file, error);
-    if (!sheet) log.Warning("RENDER", file.string() + ": " + error);
-    return sheet;
-}
-
-SdlHandle<SDL_Surface> SurfaceOf(const PictureSheet& sheet, const PictureSheet::Place& place) {
-    // SDL only reads the pixels it is lent.
-    void* pixels = const_cast<void*>(sheet.PixelsFrom(place.x, place.y));
-    return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(pixels, place.width, place.height, 32,
-                                                                     sheet.pitch(), SDL_PIXELFORMAT_ARGB8888));
-}
 
 int NoDisplay(const std::string& reason) {
     std::fprintf(stderr, "lumora: cannot open a window (%s); run with --headless to play without one\n",
@@ -85,10 +68,8 @@ int RunWindowed(const WindowedOptions& options, const std::function<void(Engine&
     windowOptions.width = options.windowWidth;
     windowOptions.height = options.windowHeight;
     windowOptions.software = options.software;
-    const std::optional<PictureSheet> iconSheet = WindowIcon(generated, windowLog);
-    const PictureSheet::Place* iconPlace = iconSheet ? iconSheet->Find("icon") : nullptr;
-    const SdlHandle<SDL_Surface> icon = iconPlace ? SurfaceOf(*iconSheet, *iconPlace) : nullptr;
-    windowOptions.icon = icon.get();
+    const WindowIcon icon(generated / "icons" / "window.sheet", windowLog);
+    windowOptions.icon = icon.surface();
     std::string error;
     const std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
     if (!window) return NoDisplay(error);

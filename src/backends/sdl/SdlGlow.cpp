@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace lumora {
 
@@ -15,10 +16,61 @@ constexpr SDL_Point kFar[5] = {{0, 0}, {2, 2}, {-2, 2}, {2, -2}, {-2, -2}};
 // glow of weight 1 is clearly seen around a bright figure.
 constexpr float kPassGain = 1.35f;
 
-void ClearOpaqueBlack(SDL_Renderer* renderer) {
-    // An additive copy keeps the target's alpha: it must start opaque.
+// How far, in small pixels, each pass carries light.
+constexpr int kNearReach = 1;
+constexpr int kFarReach = 2;
+
+SDL_Rect Grown(const SDL_Rect& r, int by, int width, int height) {
+    const SDL_Rect grown{r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+    const SDL_Rect bounds{0, 0, width, height};
+    SDL_Rect cut{0, 0, 0, 0};
+    SDL_IntersectRect(&grown, &bounds, &cut);
+    return cut;
+}
+
+void ClearOpaqueBlack(SDL_Renderer* renderer, const SDL_Rect& within) {
+    // An additive copy keeps the target's alpha: it must start opaque. A
+    // fill, not a clear, which ignores the clip on some renderers.
+    SDL_RenderSetClipRect(renderer, &within);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    SDL_RenderFillRect(renderer, &within);
+}
+
+// Pixels of `rect`, row after row, in a buffer `stride` pixels wide.
+struct PixelView {
+    Uint32* pixels;
+    SDL_Rect rect;
+    int stride;
+    Uint32& at(int x, int y) const {
+        return pixels[static_cast<std::ptrdiff_t>(y - rect.y) * stride + (x - rect.x)];
+    }
+};
+
+// One pass of the blur on the CPU, as SDL's additive copies make it: each
+// pixel of `within` the saturated sum of the taps' pixels of `from`, each
+// scaled by strength / 255 and cut to whole levels. A tap that falls off
+// the small target (of `size`) adds nothing.
+void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& within, const SDL_Point (&taps)[5],
+              std::uint32_t strength, SDL_Point size) {
+    for (int y = within.y; y < within.y + within.h; ++y) {
+        for (int x = within.x; x < within.x + within.w; ++x) {
+            std::uint32_t red = 0;
+            std::uint32_t green = 0;
+            std::uint32_t blue = 0;
+            for (const SDL_Point& tap : taps) {
+                const int sx = x - tap.x;
+                const int sy = y - tap.y;
+                if (sx < 0 || sy < 0 || sx >= size.x || sy >= size.y) continue;
+                const Uint32 p = from.at(sx, sy);
+                red += ((p >> 16) & 0xFFu) * strength / 255;
+                green += ((p >> 8) & 0xFFu) * strength / 255;
+                blue += (p & 0xFFu) * strength / 255;
+            }
+            into.at(x, y) = 0xFF000000u | (std::min(red, 255u) << 16) | (std::min(green, 255u) << 8) |
+                            std::min(blue, 255u);
+        }
+    }
 }
 
 void Modulate(SDL_Texture* texture, SDL_BlendMode blend, Uint8 strength) {
@@ -37,35 +89,44 @@ SdlHandle<SDL_Texture> SdlGlow::Target(int width, int height) const {
 }
 
 bool SdlGlow::Prepare(int width, int height) {
-    if (width == width_ && height == height_ && bright_ && blurred_) return true;
+    // The software renderer blurs in memory: it needs no second target.
+    const auto ready = [&] { return bright_ && (software_ || blurred_); };
+    if (width == width_ && height == height_ && ready()) return true;
     width_ = width;
     height_ = height;
     bright_ = Target(width, height);
-    blurred_ = Target(width, height);
-    return bright_ && blurred_;
+    if (!software_) blurred_ = Target(width, height);
+    return ready();
 }
 
 void SdlGlow::Release() {
     bright_.reset();
     blurred_.reset();
     bloomPixels_ = {};
+    brightPixels_ = {};
+    nearPixels_ = {};
+    light_.reset();
+    lightSize_ = {0, 0};
     width_ = 0;
     height_ = 0;
 }
 
-void SdlGlow::Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)[5]) {
-    SDL_SetRenderTarget(renderer_, into);
-    ClearOpaqueBlack(renderer_);
+Uint8 SdlGlow::PassStrength(const SDL_Point (&taps)[5]) {
     const float share = kPassGain / static_cast<float>(std::size(taps));
-    const auto strength = static_cast<Uint8>(std::min(255.0f, std::round(255 * share)));
-    Modulate(from, SDL_BLENDMODE_ADD, strength);
+    return static_cast<Uint8>(std::min(255.0f, std::round(255 * share)));
+}
+
+void SdlGlow::Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)[5], const SDL_Rect& within) {
+    SDL_SetRenderTarget(renderer_, into);
+    ClearOpaqueBlack(renderer_, within);
+    Modulate(from, SDL_BLENDMODE_ADD, PassStrength(taps));
     for (const SDL_Point& tap : taps) {
         const SDL_Rect at{tap.x, tap.y, width_, height_};
         SDL_RenderCopy(renderer_, from, nullptr, &at);
     }
 }
 
-bool SdlGlow::Make(const Letterbox& letterbox, float weight,
+bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& parts,
                    const std::function<void(const SdlPainter&)>& drawBright) {
     const ScreenRect& area = letterbox.area();
     const int width = std::max(static_cast<int>(std::ceil(area.width / kDownscale)), 1);
@@ -78,18 +139,83 @@ bool SdlGlow::Make(const Letterbox& letterbox, float weight,
     letterbox_ = letterbox;
     strength_ = static_cast<Uint8>(std::lround(std::clamp(weight, 0.0f, 1.0f) * 255));
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
-
-    SDL_SetRenderTarget(renderer_, bright_.get());
-    ClearOpaqueBlack(renderer_);
-    drawBright(SdlPainter(renderer_, letterbox.scale() / kDownscale, {0, 0}, letterbox.scale()));
-    Blur(bright_.get(), blurred_.get(), kNear);
-    Blur(blurred_.get(), bright_.get(), kFar);
-    if (software_) {
+    const SDL_Rect whole{0, 0, width_, height_};
+    if (!software_) {
+        // A graphics device enlarges the whole small target itself.
+        MakeWithin(whole, drawBright);
+    } else {
         bloomPixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, bloomPixels_.data(), width_ * 4);
+        for (const SDL_Rect& part : parts) {
+            const SDL_Rect region = Sampled(part);
+            if (region.w <= 0 || region.h <= 0) continue;
+            MakeWithin(region, drawBright);
+        }
     }
     SDL_SetRenderTarget(renderer_, output);
     return true;
+}
+
+void SdlGlow::MakeWithin(const SDL_Rect& region, const std::function<void(const SdlPainter&)>& drawBright) {
+    // Each pass reads its source a reach further out than it writes.
+    const SDL_Rect blurred = Grown(region, kFarReach, width_, height_);
+    const SDL_Rect bright = Grown(blurred, kNearReach, width_, height_);
+    SDL_SetRenderTarget(renderer_, bright_.get());
+    ClearOpaqueBlack(renderer_, bright);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SdlPainter painter(renderer_, letterbox_.scale() / kDownscale, {0, 0}, letterbox_.scale());
+    painter.Within(bright);
+    drawBright(painter);
+    if (software_) return BlurOnCpu(bright, blurred, region);
+    Blur(bright_.get(), blurred_.get(), kNear, blurred);
+    Blur(blurred_.get(), bright_.get(), kFar, region);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlGlow::BlurOnCpu(const SDL_Rect& bright, const SDL_Rect& blurred, const SDL_Rect& region) {
+    // The pixels are in memory already: their sums cost less here than
+    // SDL's additive copies of them.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    brightPixels_.resize(static_cast<std::size_t>(bright.w) * static_cast<std::size_t>(bright.h));
+    nearPixels_.resize(static_cast<std::size_t>(blurred.w) * static_cast<std::size_t>(blurred.h));
+    SDL_RenderReadPixels(renderer_, &bright, SDL_PIXELFORMAT_ARGB8888, brightPixels_.data(), bright.w * 4);
+    const SDL_Point size{width_, height_};
+    const PixelView from{brightPixels_.data(), bright, bright.w};
+    const PixelView near{nearPixels_.data(), blurred, blurred.w};
+    const PixelView bloom{bloomPixels_.data(), {0, 0, width_, height_}, width_};
+    BlurPass(from, near, blurred, kNear, PassStrength(kNear), size);
+    BlurPass(near, bloom, region, kFar, PassStrength(kFar), size);
+}
+
+float SdlGlow::SmallX(int x) const {
+    const ScreenRect& area = letterbox_.area();
+    const float step = static_cast<float>(width_) / area.width;
+    return std::clamp((static_cast<float>(x) + 0.5f - area.x) * step - 0.5f, 0.0f, static_cast<float>(width_ - 1));
+}
+
+float SdlGlow::SmallY(int y) const {
+    const ScreenRect& area = letterbox_.area();
+    const float step = static_cast<float>(height_) / area.height;
+    return std::clamp((static_cast<float>(y) + 0.5f - area.y) * step - 0.5f, 0.0f, static_cast<float>(height_ - 1));
+}
+
+SDL_Rect SdlGlow::Sampled(const SDL_Rect& part) const {
+    const SDL_Rect lit = Lit(part);
+    if (lit.w <= 0 || lit.h <= 0) return {0, 0, 0, 0};
+    // The mapping only grows, so the part's ends bound what it reads.
+    const int left = static_cast<int>(SmallX(lit.x));
+    const int top = static_cast<int>(SmallY(lit.y));
+    const int right = std::min(static_cast<int>(SmallX(lit.x + lit.w - 1)) + 1, width_ - 1);
+    const int bottom = std::min(static_cast<int>(SmallY(lit.y + lit.h - 1)) + 1, height_ - 1);
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+SDL_Rect SdlGlow::Lit(const SDL_Rect& part) const {
+    const ScreenRect& area = letterbox_.area();
+    const SDL_Rect areaPixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                              static_cast<int>(area.height)};
+    SDL_Rect lit{0, 0, 0, 0};
+    SDL_IntersectRect(&part, &areaPixels, &lit);
+    return lit;
 }
 
 void SdlGlow::Add(const SDL_Rect& part, SDL_Point origin) {
@@ -103,54 +229,86 @@ void SdlGlow::Add(const SDL_Rect& part, SDL_Point origin) {
     SDL_RenderCopyF(renderer_, bright_.get(), nullptr, &target);
 }
 
+SdlGlow::Tap SdlGlow::TapAt(float at, int last) {
+    const int near = static_cast<int>(at);
+    return {near, std::min(near + 1, last), static_cast<std::uint32_t>(std::lround((at - static_cast<float>(near)) * 256))};
+}
+
+void SdlGlow::Across(int smallRow, std::vector<std::uint32_t>& redBlue, std::vector<std::uint32_t>& green) const {
+    // Red and blue side by side in one word, 16 bits each: a weight of at
+    // most 256 keeps them apart.
+    const Uint32* line = bloomPixels_.data() + static_cast<std::ptrdiff_t>(smallRow) * width_;
+    redBlue.resize(columns_.size());
+    green.resize(columns_.size());
+    for (std::size_t x = 0; x < columns_.size(); ++x) {
+        const Tap& u = columns_[x];
+        const Uint32 a = line[u.near];
+        const Uint32 b = line[u.far];
+        redBlue[x] = (a & 0xFF00FFu) * (256 - u.weight) + (b & 0xFF00FFu) * u.weight;
+        green[x] = ((a >> 8) & 0xFFu) * (256 - u.weight) + ((b >> 8) & 0xFFu) * u.weight;
+    }
+}
+
+SDL_Texture* SdlGlow::LightTarget(int width, int height) {
+    if (!light_ || width > lightSize_.x || height > lightSize_.y) {
+        lightSize_ = {std::max(width, lightSize_.x), std::max(height, lightSize_.y)};
+        light_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, lightSize_.x,
+                                       lightSize_.y));
+        if (light_) Modulate(light_.get(), SDL_BLENDMODE_ADD, 255);
+    }
+    return light_.get();
+}
+
 void SdlGlow::AddEnlarged(const SDL_Rect& part, SDL_Point origin) {
-    const ScreenRect& area = letterbox_.area();
-    const SDL_Rect areaPixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
-                              static_cast<int>(area.height)};
-    SDL_Rect lit{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&part, &areaPixels, &lit) || bloomPixels_.empty()) return;
-    SdlHandle<SDL_Texture> light(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, lit.w, lit.h));
+    const SDL_Rect lit = Lit(part);
+    if (lit.w <= 0 || lit.h <= 0 || bloomPixels_.empty()) return;
+    SDL_Texture* light = LightTarget(lit.w, lit.h);
+    const SDL_Rect used{0, 0, lit.w, lit.h};
     void* pixels = nullptr;
     int pitch = 0;
-    if (!light || SDL_LockTexture(light.get(), nullptr, &pixels, &pitch) != 0) return;
+    if (!light || SDL_LockTexture(light, &used, &pixels, &pitch) != 0) return;
     // Each output pixel's centre, mapped into the small bloom, between its
-    // four nearest small pixels (clamped at the edges).
-    const float stepX = static_cast<float>(width_) / area.width;
-    const float stepY = static_cast<float>(height_) / area.height;
-    const auto channel = [](Uint32 p, int shift) { return static_cast<float>((p >> shift) & 0xFF); };
+    // four nearest small pixels (clamped at the edges), weighed in 256ths:
+    // across within the two small rows, then down between them.
+    columns_.resize(static_cast<std::size_t>(lit.w));
+    for (int x = 0; x < lit.w; ++x) columns_[static_cast<std::size_t>(x)] = TapAt(SmallX(lit.x + x), width_ - 1);
+    // The weight in 256ths too: the sums then fit 32 bits, 8 to spare.
+    const std::uint32_t strength = (static_cast<std::uint32_t>(strength_) * 256 + 127) / 255;
+    int upperRow = -1;
+    int lowerRow = -1;
     for (int y = 0; y < lit.h; ++y) {
-        const float v = std::clamp((static_cast<float>(lit.y + y) + 0.5f - area.y) * stepY - 0.5f, 0.0f,
-                                   static_cast<float>(height_ - 1));
-        const int y0 = static_cast<int>(v);
-        const int y1 = std::min(y0 + 1, height_ - 1);
-        const float fy = v - static_cast<float>(y0);
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-        for (int x = 0; x < lit.w; ++x) {
-            const float u = std::clamp((static_cast<float>(lit.x + x) + 0.5f - area.x) * stepX - 0.5f, 0.0f,
-                                       static_cast<float>(width_ - 1));
-            const int x0 = static_cast<int>(u);
-            const int x1 = std::min(x0 + 1, width_ - 1);
-            const float fx = u - static_cast<float>(x0);
-            const Uint32 a = bloomPixels_[static_cast<std::size_t>(y0 * width_ + x0)];
-            const Uint32 b = bloomPixels_[static_cast<std::size_t>(y0 * width_ + x1)];
-            const Uint32 c = bloomPixels_[static_cast<std::size_t>(y1 * width_ + x0)];
-            const Uint32 d = bloomPixels_[static_cast<std::size_t>(y1 * width_ + x1)];
-            Uint32 out = 0xFF000000u;
-            for (int shift = 0; shift <= 16; shift += 8) {
-                const float top = channel(a, shift) + (channel(b, shift) - channel(a, shift)) * fx;
-                const float bottom = channel(c, shift) + (channel(d, shift) - channel(c, shift)) * fx;
-                const float value = (top + (bottom - top) * fy) * static_cast<float>(strength_) / 255;
-                out |= static_cast<Uint32>(std::lround(std::min(value, 255.0f))) << shift;
+        const Tap v = TapAt(SmallY(lit.y + y), height_ - 1);
+        if (v.near != upperRow) {
+            if (v.near == lowerRow) {
+                std::swap(upper_, lower_);
+            } else {
+                Across(v.near, upper_.redBlue, upper_.green);
             }
-            row[x] = out;
+            upperRow = v.near;
+        }
+        if (v.far != lowerRow || lowerRow == upperRow) {
+            Across(v.far, lower_.redBlue, lower_.green);
+            lowerRow = v.far;
+        }
+        const std::uint32_t up = 256 - v.weight;
+        const std::uint32_t down = v.weight;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        for (std::size_t x = 0; x < columns_.size(); ++x) {
+            const std::uint32_t a = upper_.redBlue[x];
+            const std::uint32_t b = lower_.redBlue[x];
+            const auto level = [&](std::uint32_t top, std::uint32_t bottom) {
+                return ((top * up + bottom * down) * strength + (1u << 23)) >> 24;
+            };
+            const std::uint32_t red = level(a >> 16, b >> 16);
+            const std::uint32_t blue = level(a & 0xFFFFu, b & 0xFFFFu);
+            const std::uint32_t green = level(upper_.green[x], lower_.green[x]);
+            row[x] = 0xFF000000u | (red << 16) | (green << 8) | blue;
         }
     }
-    SDL_UnlockTexture(light.get());
-    Modulate(light.get(), SDL_BLENDMODE_ADD, 255);
+    SDL_UnlockTexture(light);
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Rect target{lit.x - origin.x, lit.y - origin.y, lit.w, lit.h};
-    SDL_RenderCopy(renderer_, light.get(), nullptr, &target);
+    SDL_RenderCopy(renderer_, light, &used, &target);
 }
 
 }  // namespace lumora

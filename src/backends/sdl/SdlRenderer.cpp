@@ -32,6 +32,9 @@ constexpr Rgba kBannerBadge{1, 1, 1, 0.14f};
 constexpr Rgba kBannerIconStandIn{0.36f, 0.62f, 1.0f, 1};
 
 constexpr float kNoticeHeight = 96;
+// At the top, over the panels' headings: the buttons a player reaches for
+// after sharing (Back, the next link) are in the lower half.
+constexpr float kNoticeTop = 150;
 constexpr float kNoticeFontSize = 38;
 constexpr Rgba kNoticeBack{0.10f, 0.10f, 0.17f, 0.94f};
 
@@ -139,7 +142,7 @@ void SdlRenderer::Draw(Scene& scene) {
     }
     if (!sameOutput || !partial_ || captureFile_ || drawn * 100 > Area(whole) * kMostPartShare) parts = {whole};
 
-    const bool bloom = glow_.Make(letterbox_, glow, [&](const SdlPainter& small) {
+    const bool bloom = glow_.Make(letterbox_, glow, parts, [&](const SdlPainter& small) {
         drawer.DrawGlowSource(small);
     });
     pixelsDrawnLast_ = 0;
@@ -283,14 +286,18 @@ SdlText::Block SdlRenderer::FittedLine(const std::string& text, float size, bool
     return text_.Get(text, std::max(smaller, 1), bold, TextAlign::Left, 0);
 }
 
+ScreenRect SdlRenderer::noticeBand() const {
+    return {0, kNoticeTop, static_cast<float>(letterbox_.reference().width), kNoticeHeight};
+}
+
 void SdlRenderer::DrawNotice(const SdlPainter& painter, float opacity) {
     const auto screen = letterbox_.reference();
     const float scale = painter.textScale();
     const auto text =
         text_.Get(notice_->text(), static_cast<int>(std::lround(kNoticeFontSize * scale)), false, TextAlign::Center, 0);
     const float width = std::min(static_cast<float>(text.width) / scale + 112, static_cast<float>(screen.width) - 80);
-    const float bottom = static_cast<float>(screen.height) - (ads_->bannerShown() ? kBannerHeight : 0) - 120;
-    const ScreenRect pill{(static_cast<float>(screen.width) - width) / 2, bottom - kNoticeHeight, width, kNoticeHeight};
+    const ScreenRect band = noticeBand();
+    const ScreenRect pill{(static_cast<float>(screen.width) - width) / 2, band.y, width, band.height};
     painter.NineSlice(pictures_.RoundedSquare(), SdlPictures::BorderOf(pictures_.RoundedSquare()), pill,
                       kNoticeHeight / 2, Faded(kNoticeBack, opacity));
     painter.Text(text, pill, TextAlign::Center, Faded({1, 1, 1, 1}, opacity));

@@ -76,6 +76,8 @@ public:
     bool presentedLastFrame() const { return presentedLast_; }
     std::uint64_t framesPresented() const { return framesPresented_; }
     const Letterbox& letterbox() const { return letterbox_; }
+    // Where the notice shows, across the screen, in reference pixels.
+    ScreenRect noticeBand() const;
 
 private:
     SdlPainter FullPainter();

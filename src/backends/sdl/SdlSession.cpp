@@ -6,9 +6,13 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#endif
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <sys/stat.h>
 #endif
 
 namespace lumora {
@@ -37,15 +41,52 @@ private:
     std::optional<std::string> old_;
 };
 
-bool StartVideo() {
+#if defined(__linux__) && !defined(__ANDROID__)
+// Whether the desktop runs a session bus: one named, or the user's own at
+// its usual place.
+bool SessionBusRuns() {
+    const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (named && *named) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat bus {};
+    return runtime && *runtime && ::stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode);
+}
+#endif
+
+// SDL's video on `driver`, or on the first driver that starts when none is named.
+bool StartVideo(const char* driver = nullptr) {
 #if defined(__linux__) && !defined(__ANDROID__)
     // SDL opens an X input method, for which libX11 parses the locale's
     // whole table of compose sequences: milliseconds of start-up for text
     // input the game never takes. Only SDL's start sees the empty table;
     // the programs the game launches (a browser for a link) get the usual.
     const ScopedVariable noCompose("XCOMPOSEFILE", "/dev/null");
+    // Without a session bus libdbus would launch one for SDL (dbus-launch,
+    // which grabs the X server and writes under HOME) and leave it running
+    // after the game. SDL asks once, at its start, and goes without when
+    // there is none.
+    std::optional<ScopedVariable> noBus;
+    if (!SessionBusRuns()) noBus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 #endif
+    if (driver) return SDL_VideoInit(driver) == 0;
     return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
+bool ShowsNothing(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
+// The driver of the display the session names, as SDL prefers them; none
+// when it names no display.
+const char* NamedDisplayDriver() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return driver;
+    }
+#endif
+    return nullptr;
 }
 
 }  // namespace
@@ -73,12 +114,19 @@ SdlSession::SdlSession() {
         error_ = SDL_GetError();
         return;
     }
-    // With no display SDL falls back to a driver that shows nothing; a
-    // window nobody can see is no window, unless that driver was asked for.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        error_ = "no display to show it on";
-        return;
+    // When the display's own driver does not start SDL falls back to one
+    // that shows nothing, and a window nobody can see is no window, unless
+    // that driver was asked for. A display the session names is asked for
+    // by name once more, so that the window opens whenever the display is
+    // there, and otherwise says why it is not.
+    if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER")) {
+        const char* named = NamedDisplayDriver();
+        if (named) SDL_VideoQuit();
+        if (!named || !StartVideo(named)) {
+            error_ = "no display to show it on";
+            if (named) error_ += std::string(" (") + SDL_GetError() + ")";
+            return;
+        }
     }
     fonts_ = TTF_Init() == 0;
     if (!fonts_) {

@@ -1,6 +1,7 @@
 #include "backends/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <optional>
 
 
 namespace lumora {
@@ -27,8 +28,9 @@ SDL_Point DefaultSize() {
     return {width, height};
 }
 
-// Whether a window there would show at least a corner a player can grab.
-bool OnADisplay(const WindowGeometry& g) {
+// The display on which a window there would show at least a corner a
+// player can grab; none when there is no such display.
+std::optional<int> DisplayShowing(const WindowGeometry& g) {
     constexpr int kGrab = 64;
     const SDL_Rect window{g.x, g.y, g.width, g.height};
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
@@ -36,10 +38,18 @@ bool OnADisplay(const WindowGeometry& g) {
         SDL_Rect overlap{};
         if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &overlap) &&
             overlap.w >= kGrab && overlap.h >= kGrab) {
-            return true;
+            return display;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+// The last run's place, no larger than the usable area of the display it
+// opens on (the first display when it is on none, as it is then centred there).
+WindowGeometry WithinItsDisplay(const WindowGeometry& last) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(DisplayShowing(last).value_or(0), &usable) != 0) return last;
+    return last.SizedWithin({usable.x, usable.y, usable.w, usable.h});
 }
 
 Uint32 WindowFlags(bool opengl) {
@@ -94,12 +104,13 @@ SdlHandle<SDL_Renderer> HardwareRenderer(SDL_Window* window, bool vsync, Rendere
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
     const bool sizeGiven = options.width > 0 && options.height > 0;
-    const std::optional<WindowGeometry>& last = options.placement;
+    std::optional<WindowGeometry> last = options.placement;
+    if (last && !sizeGiven) last = WithinItsDisplay(*last);
     const SDL_Point size = sizeGiven ? SDL_Point{options.width, options.height}
                            : last    ? SDL_Point{last->width, last->height}
                                      : DefaultSize();
     SDL_Point at{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
-    if (last && OnADisplay({last->x, last->y, size.x, size.y})) at = {last->x, last->y};
+    if (last && DisplayShowing({last->x, last->y, size.x, size.y})) at = {last->x, last->y};
     RendererChoice choice = ChooseRenderer(options.software);
     // The software renderer's window surface goes straight to the display,
     // not through an OpenGL texture (SDL's default on X11).

@@ -1,9 +1,10 @@
 #include "backends/sdl/WindowGeometry.h"
 
-#include <fstream>
+#include <algorithm>
 #include <string>
 #include <system_error>
 
+#include "engine/AtomicFile.h"
 #include "engine/ConfigFile.h"
 #include "engine/Log.h"
 
@@ -12,7 +13,10 @@ namespace lumora {
 std::optional<WindowGeometry> WindowGeometry::Load(const std::filesystem::path& file, Log& log) {
     std::error_code ec;
     if (file.empty() || !std::filesystem::exists(file, ec)) return std::nullopt;
-    ConfigFile config = ConfigFile::Load(file);
+    return Read(ConfigFile::Load(file), log);
+}
+
+std::optional<WindowGeometry> WindowGeometry::Read(ConfigFile config, Log& log) {
     WindowGeometry g;
     g.x = config.Int("window.x", -kMaxOffset, kMaxOffset);
     g.y = config.Int("window.y", -kMaxOffset, kMaxOffset);
@@ -25,23 +29,24 @@ std::optional<WindowGeometry> WindowGeometry::Load(const std::filesystem::path& 
     return g;
 }
 
+std::string WindowGeometry::Text() const {
+    return "# The game's window at the last quit.\nwindow.x = " + std::to_string(x) +
+           "\nwindow.y = " + std::to_string(y) + "\nwindow.width = " + std::to_string(width) +
+           "\nwindow.height = " + std::to_string(height) + "\n";
+}
+
 void WindowGeometry::Save(const std::filesystem::path& file, Log& log) const {
     if (file.empty()) return;
-    const std::filesystem::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << "# The game's window at the last quit.\n"
-            << "window.x = " << x << "\nwindow.y = " << y << "\nwindow.width = " << width
-            << "\nwindow.height = " << height << "\n";
-        out.flush();
-        if (!out) {
-            log.Warning("WINDOW", temp.string() + ": cannot be written");
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) log.Warning("WINDOW", file.string() + ": " + ec.message());
+    unsigned serial = 0;
+    std::string error;
+    if (!AtomicFile::Replace(file, Text(), serial, error)) log.Warning("WINDOW", error);
+}
+
+WindowGeometry WindowGeometry::SizedWithin(const WindowGeometry& usable) const {
+    WindowGeometry g = *this;
+    g.width = std::min(width, std::max(usable.width, 1));
+    g.height = std::min(height, std::max(usable.height, 1));
+    return g;
 }
 
 std::filesystem::path WindowGeometryFile(const std::filesystem::path& prefsFile) {

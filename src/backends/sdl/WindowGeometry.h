@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace lumora {
 
+class ConfigFile;
 class Log;
 
 // Where the game's window stood and how large it was, kept in window.cfg
@@ -23,8 +25,16 @@ struct WindowGeometry {
 
     // The file's geometry; none when it is missing, or damaged (said once in the log).
     static std::optional<WindowGeometry> Load(const std::filesystem::path& file, Log& log);
-    // Replaces the file whole; a failure is said once in the log.
+    static std::optional<WindowGeometry> Read(ConfigFile config, Log& log);
+    // The file's text, and the file replaced whole with it, as the store is
+    // written; a failure is said once in the log.
+    std::string Text() const;
     void Save(const std::filesystem::path& file, Log& log) const;
+
+    // This place with its size cut to the `usable` area's: a window larger
+    // than its display is none a player made, and one that size would cost
+    // memory and time at every frame.
+    WindowGeometry SizedWithin(const WindowGeometry& usable) const;
 
     bool operator==(const WindowGeometry&) const = default;
 };

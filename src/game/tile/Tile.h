@@ -50,6 +50,10 @@ public:
     void OnFirstEnable() override;
     // The per-frame dispatch: the animation steps in their fixed order.
     void OnFrame() override;
+    // Now, while one of its animations runs: some of their frames change
+    // nothing on screen (a pulse's turn, its last frame), and a loop that
+    // rested through them would wake the animation with a step of seconds.
+    double NextDueTime() const override;
 
     // Bound to the touch area: selects, moves the selection or starts a swap.
     void ButtonEnter_TouchTile();

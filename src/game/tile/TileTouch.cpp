@@ -1,6 +1,7 @@
 // The per-frame dispatch and the touch handler: the play state machine over Global.
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
+#include "engine/Engine.h"
 
 namespace lumora {
 
@@ -21,6 +22,14 @@ void Tile::OnFrame() {
     AnimationOfFallingTile();
     AnimationOfSpawningTileAtTop();
     AnimationForHinting();
+}
+
+double Tile::NextDueTime() const {
+    if (Global.isPause) return kNeverDue;
+    // Above 1 the return to opaque only adds time, unseen: it may be rested through.
+    const bool animating = isSelectTile || isHintTile || alpha() < 1.0f || isReadyToFall || isReadyToSpawn ||
+                           Global.isChangeFirstToSecondTile || Global.isChangeSecondToFirstTile;
+    return animating ? engine().time() : kNeverDue;
 }
 
 void Tile::ButtonEnter_TouchTile() {
