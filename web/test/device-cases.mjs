@@ -70,12 +70,18 @@ async function gamepad({ step, newProfile, address }) {
     const browser = await launch(newProfile());
     try {
       const game = await startedAtMenu(browser, address, GAMEPAD);
+      // Each change of the pad stands for a few frames, so the game reads it
+      // (the first frames after connecting open the pad).
+      const frames = async (count) => {
+        const frame = await game.frames();
+        await game.waitFor(async () => (await game.frames()) >= frame + count, "the game to read the pad");
+      };
       await game.evaluate("testPad.connect()");
+      await frames(5);
       const press = async (button) => {
         for (const down of [true, false]) {
-          const frame = await game.frames();
           await game.evaluate(`testPad.set(${button}, ${down})`);
-          await game.waitFor(async () => (await game.frames()) >= frame + 3, "the game to read the pad");
+          await frames(5);
         }
       };
       await press(DPAD_DOWN);

@@ -60,7 +60,7 @@ async function scoreInNewGame(game) {
 }
 
 // The database as the page keeps it, reached from another page of the same
-// site (the icon) while no game runs there.
+// site (robots.txt) while no game runs there.
 const DATABASE = `
   function openStore() {
     return new Promise((resolve, reject) => {
@@ -115,7 +115,7 @@ async function readRecords(page) {
 // A page of the site without the game: the database is free once no game holds the store's lock.
 async function sitePage(browser, address) {
   const page = await browser.newPage();
-  await page.goto(`${address}icon.png`);
+  await page.goto(`${address}robots.txt`);
   const until = Date.now() + 10000;
   while ((await page.evaluate("navigator.locks.query().then((q) => q.held.length)")) > 0) {
     if (Date.now() > until) throw new Error("a closed game still holds the store");
@@ -176,7 +176,7 @@ async function commitFails({ step, newProfile, address }) {
   await step("desktop: a failed commit is said once and blocks neither later commits nor Exit", async () => {
     const browser = await launch(newProfile());
     try {
-      const before = `${address}icon.png`;
+      const before = `${address}robots.txt`;
       const game = await GamePage.open(browser, desktop, { locale: "en" });
       await game.page.goto(before);
       await game.goto(address);
