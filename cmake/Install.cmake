@@ -31,22 +31,11 @@ set(LUMORA_METAINFO ${CMAKE_BINARY_DIR}/${LUMORA_PACKAGE_ID}.metainfo.xml)
 configure_file(${LUMORA_DESKTOP_DIR}/metainfo.xml.in ${LUMORA_METAINFO} @ONLY)
 install(FILES ${LUMORA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual page is help2man's reading of --help, so it lists what the
-# program itself says it takes.
-option(LUMORA_MANPAGE "Make the manual page lumora.6 from lumora --help (needs help2man)" ON)
+# The manual page is written for players (data/desktop/lumora.6.in); the
+# suite checks that it names every option --help lists.
+set(LUMORA_MANPAGE_FILE ${CMAKE_BINARY_DIR}/lumora.6)
+configure_file(${LUMORA_DESKTOP_DIR}/lumora.6.in ${LUMORA_MANPAGE_FILE} @ONLY)
+option(LUMORA_MANPAGE "Install the manual page lumora.6" ON)
 if(LUMORA_MANPAGE)
-  find_program(LUMORA_HELP2MAN help2man)
-  if(LUMORA_HELP2MAN)
-    set(manpage ${CMAKE_BINARY_DIR}/lumora.6)
-    add_custom_command(OUTPUT ${manpage}
-      COMMAND ${LUMORA_HELP2MAN} --no-info --section=6 --source=Tavrin
-              --version-string=${PROJECT_VERSION} "--name=a calm match-3 puzzle game"
-              --include=${LUMORA_DESKTOP_DIR}/lumora.h2m --output=${manpage} $<TARGET_FILE:lumora>
-      DEPENDS lumora ${LUMORA_DESKTOP_DIR}/lumora.h2m
-      COMMENT "Writing the manual page from lumora --help" VERBATIM)
-    add_custom_target(lumora_manpage ALL DEPENDS ${manpage})
-    install(FILES ${manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-  else()
-    message(WARNING "help2man is missing: no manual page (scripts/setup.sh installs it)")
-  endif()
+  install(FILES ${LUMORA_MANPAGE_FILE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endif()

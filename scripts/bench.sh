@@ -6,7 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${LUMORA_BUILD_DIR:-$root/build-bench}"
-bash "$root/scripts/setup.sh" >/dev/null
+bash "$root/scripts/setup.sh" test >/dev/null
 LUMORA_BUILD_DIR="$build" bash "$root/scripts/build.sh" bench
 "$build/bench/lumora_bench" --benchmark_min_time=0.2 "$@"
 LUMORA_BUILD_DIR="$build" bash "$root/bench/whole_process.sh"

@@ -56,7 +56,7 @@ for value in "$seconds" "${seconds_of[@]}" "$jobs" "$rss_mb"; do
   [[ "$value" =~ ^[1-9][0-9]*$ ]] || { echo "fuzz: $value is not a whole number of seconds or jobs" >&2; exit 2; }
 done
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" fuzz
 cmake -S "$root" --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target lumora_fuzzers
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package lumora-quorbit_VERSION_ARCH.deb into
-# build-package/ (or $LUMORA_PACKAGE_DIR). dpkg-buildpackage writes next to
-# the source folder it builds, so it builds a copy of the sources inside
-# build-package/ and leaves the working tree untouched.
+# build-package/ (or $LUMORA_PACKAGE_DIR), from a git checkout or any other
+# copy of the sources. dpkg-buildpackage writes next to the source folder it
+# builds, so it builds a copy of the sources inside build-package/ and
+# leaves the working tree untouched.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${LUMORA_PACKAGE_DIR:-$root/build-package}"
-bash "$root/scripts/setup.sh" >/dev/null
+bash "$root/scripts/setup.sh" package >/dev/null
 
 version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
 project="$(sed -n 's/^project(LumoraQuorbit VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
@@ -18,12 +19,7 @@ work="$out/work"
 source="$work/lumora-quorbit-$version"
 rm -rf "$work"
 mkdir -p "$source"
-# The files git knows and the new ones it does not ignore: what a fresh checkout holds.
-# (A file deleted in the tree but still in git's index is left out.)
-cd "$root"
-git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
-  xargs -0 cp --parents -t "$source"
+bash "$root/scripts/copy-sources.sh" "$root" "$source"
 
 echo "package: building lumora-quorbit $version"
 (cd "$source" && DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b) \

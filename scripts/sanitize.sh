@@ -6,7 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${LUMORA_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" test
 LUMORA_BUILD_DIR="$build" bash "$root/scripts/build.sh" sanitize
 asan="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-$asan}"

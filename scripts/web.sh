@@ -22,7 +22,7 @@ case "${1:-}" in
   *) echo "usage: scripts/web.sh [--build | --test | --bench]" >&2; exit 2 ;;
 esac
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" web
 # The pictures, sounds and music are made by the host build's tools; a host
 # build already configured (scripts/test.sh's) is used as it stands.
 if [ ! -f "$host/CMakeCache.txt" ]; then cmake -S "$root" --preset dev -B "$host" >/dev/null; fi

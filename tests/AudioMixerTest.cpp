@@ -19,6 +19,11 @@ using Samples = std::vector<std::int16_t>;
 
 const std::filesystem::path kTrack = std::filesystem::path(LUMORA_GENERATED_DIR) / "music" / "track_0.ogg";
 
+std::unique_ptr<VorbisStream> Opened(const std::filesystem::path& file) {
+    std::string error;
+    return VorbisStream::Open(file, 44100, error);
+}
+
 Samples Mixed(AudioMixer& mixer, std::size_t count, bool* musicEnded = nullptr) {
     Samples out(count, 12345);  // what the device's buffer held before
     const bool ended = mixer.Mix(out);
@@ -85,7 +90,7 @@ TEST(AudioMixer, ATrackPlaysToItsEndAndSaysSoOnce) {
     AudioMixer mixer(1024);
     mixer.AddChannel();
     mixer.AddChannel();
-    mixer.PlayMusic(1, VorbisStream::Open(kTrack, 44100), 1);
+    mixer.PlayMusic(1, Opened(kTrack), 1);
     const Samples click(300, 1000);
     mixer.PlayEffect(0, click, 1);
     int ends = 0;
@@ -110,8 +115,8 @@ TEST(AudioMixer, OneTrackAtATimeAndStoppingFreesIt) {
     AudioMixer mixer(256);
     mixer.AddChannel();
     mixer.AddChannel();
-    mixer.PlayMusic(0, VorbisStream::Open(kTrack, 44100), 1);
-    mixer.PlayMusic(1, VorbisStream::Open(kTrack, 44100), 1);
+    mixer.PlayMusic(0, Opened(kTrack), 1);
+    mixer.PlayMusic(1, Opened(kTrack), 1);
     EXPECT_FALSE(mixer.IsPlaying(0)) << "the second track ended the first";
     EXPECT_TRUE(mixer.IsPlaying(1));
     mixer.Stop(1);
@@ -139,7 +144,7 @@ TEST(AudioMixer, ADamagedTrackEndsEarlyWithoutFault) {
         std::ofstream(file, std::ios::binary) << c.bytes;
         AudioMixer mixer(1024);
         mixer.AddChannel();
-        auto stream = VorbisStream::Open(file, 44100);
+        auto stream = Opened(file);
         ASSERT_NE(stream, nullptr) << "its headers are whole";
         mixer.PlayMusic(0, std::move(stream), 1);
         int passes = 0;
@@ -149,7 +154,7 @@ TEST(AudioMixer, ADamagedTrackEndsEarlyWithoutFault) {
         }
         EXPECT_FALSE(mixer.IsPlaying(0));
     }
-    EXPECT_EQ(VorbisStream::Open(folder.path / "missing.ogg", 44100), nullptr);
+    EXPECT_EQ(Opened(folder.path / "missing.ogg"), nullptr);
 }
 
 }  // namespace

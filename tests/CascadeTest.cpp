@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "GameWorld.h"
+#include "ui/screens/Canvas_BestRecords.h"
 #include "ui/screens/Canvas_MainMenu_Continue.h"
 #include "ui/screens/Canvas_Panel_EndMoves.h"
 
@@ -123,7 +124,9 @@ TEST(OutOfMoves, ThreeEventsTakeEveryLifeAndEndTheGame) {
         EXPECT_EQ(game.canvas().GO_text_buttonShuffle->IsShownSelf(), !over);
         EXPECT_EQ(game.canvas().GO_text_noMoreLives->IsShownSelf(), over);
         EXPECT_EQ(game.canvas().GO_text_gameOver->IsShownSelf(), over);
+        EXPECT_EQ(game.canvas().GO_text_finalScore->IsShownSelf(), over);
         if (!over) {
+            EXPECT_FALSE(game.canvas().GO_text_newBest->IsShownSelf());
             game.canvas().canvas_Panel_EndMoves->Button_Reshuffle();
             EXPECT_TRUE(Global.gamePlayIsFree);
             EXPECT_FALSE(Global.isPause);
@@ -134,6 +137,37 @@ TEST(OutOfMoves, ThreeEventsTakeEveryLifeAndEndTheGame) {
     EXPECT_EQ(game.canvas().text_scoreTopPanel->text, "00000000");
     EXPECT_EQ(game.prefs().GetInt(keys::firstStartGameProcess), 0);
     EXPECT_EQ(game.prefs().GetInt("totalScore_mode1"), 120) << "recorded before the reset";
+}
+
+// The top bar shows the new game's zero; the panel shows the score reached,
+// and that it is the mode's new best when no stored best is higher, even if
+// a pause of this game already recorded it.
+TEST(OutOfMoves, AGameOverShowsTheScoreReachedAndWhetherItIsTheModesNewBest) {
+    struct Case {
+        const char* name;
+        int storedBest, score;
+        bool pausedFirst, newBest;
+        int bestAfter;
+    };
+    for (const Case& c : {Case{"beaten", 0, 120, false, true, 120}, Case{"short of it", 500, 120, false, false, 500},
+                          Case{"recorded by a pause", 60, 120, true, true, 120},
+                          Case{"nothing scored", 0, 0, false, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        StuckBoard game;
+        game.prefs().SetInt("totalScore_mode1", c.storedBest);
+        game.prefs().SetInt(keys::currentLives, 1);
+        Global.score = c.score;
+        if (c.pausedFirst) game.canvas().canvas_BestRecords->WriteCountOfRecords(1);
+        game.RunOutOfMoves();
+        ASSERT_TRUE(game.Settle());
+        ASSERT_TRUE(game.canvas().GO_text_gameOver->IsShownSelf());
+        EXPECT_EQ(game.canvas().text_scoreTopPanel->text, "00000000");
+        EXPECT_TRUE(game.canvas().GO_text_finalScore->IsShownSelf());
+        EXPECT_EQ(game.canvas().text_finalScore->text, game.canvas().str_finalScore + ": " + Canvas::FormatScore(c.score));
+        EXPECT_EQ(game.canvas().GO_text_newBest->IsShownSelf(), c.newBest);
+        EXPECT_EQ(game.prefs().GetInt("totalScore_mode1"), c.bestAfter);
+        EXPECT_EQ(Global.score, 0);
+    }
 }
 
 TEST(OutOfMoves, SeveralStartsInOneFrameTakeOneLifeOnly) {

@@ -71,6 +71,10 @@ TEST(CommandLine, EveryBadOptionIsOneLineAndStatusTwo) {
         {{"--headless", "--bogus", "x"}, "unknown options --bogus, x (see lumora --help)"},
         {{"--window", "360x640junk"}, "--window: 360x640junk is not WIDTHxHEIGHT in pixels, e.g. 1080x1920"},
         {{"--headless", "--screen", "0x10"}, "--screen: 0x10 is not WIDTHxHEIGHT in pixels, e.g. 1080x1920"},
+        // The window's bounds are window.cfg's: what one refuses the other does not take.
+        {{"--window", "10x10"}, "--window: 10x10 is not from 360x640 to 16384x16384 pixels"},
+        {{"--window", "359x640"}, "--window: 359x640 is not from 360x640 to 16384x16384 pixels"},
+        {{"--window", "360x16385"}, "--window: 360x16385 is not from 360x640 to 16384x16384 pixels"},
         {{"--headless", "--window", "360x640"}, "--window is not an option of the headless driver (--headless) (see lumora --help)"},
         {{"--dt", "0.1"}, "--dt is not an option of the window (see lumora --help)"},
         {{"--autoplay", "2", "--locale", "uk"}, "--locale is not an option of the balance bot (--autoplay) (see lumora --help)"},
@@ -106,8 +110,7 @@ TEST(CommandLine, EveryBadOptionIsOneLineAndStatusTwo) {
     }
 }
 
-// help2man makes the manual page from these: "Usage:" first, every option
-// on a line of its own, the version on one line.
+// "Usage:" first, every option on a line of its own, the version on one line.
 TEST(CommandLine, HelpAndVersionComeFromTheOptions) {
     const ParsedOptions help = Parse({"--help"});
     EXPECT_FALSE(help.options);
@@ -117,7 +120,7 @@ TEST(CommandLine, HelpAndVersionComeFromTheOptions) {
          {"--headless", "--prefs FILE", "--seed N", "--locale CODE", "--screen WxH", "--dt S", "--script FILE",
           "--autoplay GAMES", "--mode N|all", "--policy hint|random", "--max-moves M", "--csv", "--check",
           "--window WxH", "--software", "--screenshot FILE", "--after S", "--quit-after S", "--stats",
-          "--press BINDING", "--demo", "--version", "-h, --help"}) {
+          "--press BINDING", "--demo", "--phone-furniture", "--version", "-h, --help"}) {
         EXPECT_NE(help.output.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     }
     const ParsedOptions version = Parse({"--version"});

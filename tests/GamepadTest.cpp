@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "Player.h"
@@ -75,7 +76,13 @@ struct PadGame {
     }
     std::string Focus() { return program.session.keys().focus().value_or(""); }
     void Press(const std::string& binding) {
-        for (int i = 0; i < 30 && Focus() != binding; ++i) Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        // Down the rows, and right along a row once down has come round.
+        std::set<std::string> seen;
+        for (int i = 0; i < 30 && Focus() != binding; ++i) {
+            const bool round = !seen.insert(Focus()).second;
+            if (round) seen.clear();
+            Button(round ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        }
         ASSERT_EQ(Focus(), binding);
         Button(SDL_CONTROLLER_BUTTON_A);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,15 @@ struct KeyPlayer {
         const auto state = AskJson(game, "state");
         return state.contains("focus") ? state["focus"].get<std::string>() : "";
     }
-    // Moves the focus onto `binding` and presses it.
+    // Moves the focus onto `binding` and presses it: down the rows, and
+    // right along a row once down has come round.
     void Press(const std::string& binding) {
-        for (int i = 0; i < 40 && Focus() != binding; ++i) game.Run({device.next});
+        std::set<std::string> seen;
+        for (int i = 0; i < 40 && Focus() != binding; ++i) {
+            const bool round = !seen.insert(Focus()).second;
+            if (round) seen.clear();
+            game.Run({round ? device.right : device.next});
+        }
         ASSERT_EQ(Focus(), binding) << device.name;
         game.Run({device.select, "settle"});
     }
@@ -167,6 +174,56 @@ TEST(KeyFocus, BadNamesAnswerAnError) {
     for (const char* line : {"key Enter", "key", "pad x", "pad a b", "key up"}) {
         const auto answer = nlohmann::json::parse(game.Ask(line));
         EXPECT_TRUE(answer.contains("error")) << line;
+    }
+}
+
+}  // namespace
+}  // namespace lumora
+
+namespace lumora {
+namespace {
+
+// The exit question opens with the focus on No, its main button: a second
+// Escape-and-Enter never quits by accident, by key or by pad.
+TEST(KeyFocus, TheExitQuestionsFocusStartsOnTheAnswerThatKeepsThePlayerIn) {
+    for (const Device* device : {&kKeyboard, &kPad}) {
+        SCOPED_TRACE(device->name);
+        TempDir dir;
+        Driven game(dir.path / "p.store");
+        game.Run({"click PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy", "settle",
+                  device->down, device->back});
+        ASSERT_TRUE(game.Shown("GO_panelExit"));
+        EXPECT_EQ(AskJson(game, "state")["focus"], "Canvas_Panel_Exit.Button_No");
+        game.Run({device->select, "settle"});
+        EXPECT_TRUE(game.Shown("GO_panelMainMenu"));
+        EXPECT_FALSE(AskJson(game, "events")["quit"]);
+    }
+}
+
+// Up and Down go from row to row, onto the control nearest across; Left and
+// Right go along a row.
+TEST(KeyFocus, UpAndDownMoveBetweenTheOptionsRowsNotAlongOne) {
+    TempDir dir;
+    Driven game(dir.path / "p.store");
+    game.Run({"click PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy", "settle",
+              "click Canvas_MainMenu.Button_Options", "settle"});
+    const std::string vivid = "Canvas_Options.Button_ColorMode_On_Medium_Off(3)";
+    for (int i = 0; i < 40 && AskJson(game, "state")["focus"] != vivid; ++i) game.Run({"key Tab"});
+    ASSERT_EQ(AskJson(game, "state")["focus"], vivid);
+    struct Step {
+        const char* key;
+        const char* focus;
+    };
+    for (const Step& step : {Step{"key Right", "Canvas_Options.Button_ColorMode_On_Medium_Off(2)"},
+                             Step{"key Down", "Canvas_Options.Button_ChoseLanguage_Left"},
+                             Step{"key Up", "Canvas_Options.Button_ColorMode_On_Medium_Off(3)"},
+                             // The light is off, its slider hidden: the switch (at the right) is the row above.
+                             Step{"key Up", "Canvas_Options.Button_Lumora_On_Off"},
+                             Step{"key Down", "Canvas_Options.Button_ColorMode_On_Medium_Off(1)"},
+                             Step{"key Down", "Canvas_Options.Button_ChoseLanguage_Right"},
+                             Step{"key Down", "Canvas_Options.Button_Back"}}) {
+        game.Run({step.key});
+        EXPECT_EQ(AskJson(game, "state")["focus"], step.focus) << step.key;
     }
 }
 

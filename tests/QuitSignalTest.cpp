@@ -94,13 +94,14 @@ TEST_P(QuitSignal, ClosesTheWindowAsItsCloseButtonDoes) {
     const fs::path file = dir.path / "prefs.store";
     GameBinary window({"--prefs", file.string(), "--press", "PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy"},
                       {{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, {}});
-    // The consent is pressed once it can be; the game screen then starts and writes its defaults.
+    // The window asks no consent, so the press of its button does nothing; the
+    // game screen starts and writes its defaults.
     for (int i = 0; i < 200 && !StoredInt(file, "currentGameMode"); ++i) ::usleep(50000);
     ASSERT_EQ(StoredInt(file, "currentGameMode"), 3) << window.err();
     ::kill(window.pid(), GetParam());
     EXPECT_EQ(window.Wait(5), 0);
     EXPECT_FALSE(window.killed()) << "the signal killed the window without its quit path";
-    EXPECT_EQ(StoredInt(file, "isAcceptedPrivacyPolicy"), 1);
+    EXPECT_EQ(StoredInt(file, "isAcceptedPrivacyPolicy"), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, QuitSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),

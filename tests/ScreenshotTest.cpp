@@ -218,6 +218,33 @@ std::function<void(PrefStore&)> AcceptedIn(const std::string& language) {
     };
 }
 
+// The window's start: no consent panel and no banner stand-in, the banner's
+// strip the plain background; brought back, both are there.
+TEST(Screenshot, TheWindowShowsThePhonesConsentAndBannerOnlyWhenAsked) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    for (const bool furniture : {false, true}) {
+        GameData data = testing::LoadGameData();
+        data.phoneFurniture = furniture;
+        Game run({}, std::move(data));
+        run.Frames(20);
+        EXPECT_EQ(static_cast<bool>(run.scene().Find("PanelPrivacyPolicy")), furniture);
+        if (furniture) run.Press("PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy");
+        ASSERT_TRUE(run.ReachGameScreen()) << "furniture " << furniture;
+        run.Frames(5);
+        EXPECT_EQ(run.platform.ads.bannerShown(), furniture);
+        EXPECT_EQ(run.platform.prefs.HasKey(keys::isAcceptedPrivacyPolicy), furniture) << "nothing asked, nothing kept";
+        // Bottom left, in the banner's strip (the lowest 150 reference pixels), and above it.
+        const Rgb strip = run.At(4, kHeight - 10);
+        const Rgb above = run.At(4, kHeight - 100);
+        if (furniture) {
+            EXPECT_GT(Distance(strip, above), 4) << "the stand-in banner is drawn";
+        } else {
+            EXPECT_LE(Distance(strip, above), 2) << "the strip is the plain background";
+            run.Save("desktop_main_menu");
+        }
+    }
+}
+
 TEST(Screenshot, StartUpAndMainMenu) {
     ASSERT_TRUE(Session().ok()) << Session().error();
     Game run;
@@ -340,6 +367,7 @@ const std::vector<PanelVisit> kPanels = {
     {"best_records", {"Canvas_MainMenu.Button_BestRecords"}, "Canvas_BestRecords.Button_Back"},
     {"options", {"Canvas_MainMenu.Button_Options"}, "Canvas_Options.Button_Back"},
     {"about", {"Canvas_MainMenu.Button_About"}, "Canvas_About.Button_Back"},
+    {"how_to_play", {"Canvas_HowToPlay.Button_HowToPlay"}, "Canvas_HowToPlay.Button_Back"},
     {"exit", {"back"}, "Canvas_Panel_Exit.Button_No"},
     {"paused_menu",
      {"Canvas_MainMenu.Button_NewGame", "Canvas_Panel_NewGame.Button_Play_NewGame",
@@ -392,11 +420,18 @@ TEST(Screenshot, TheOutOfMovesPanelInEveryLanguage) {
             emptied.isDestroyed = true;
             emptied.sr->visible = false;
             Global.gamePlayIsFree = false;
+            Global.score = 12345;
             board.CheckBoardForSpawnTiles();
             run.Frames(60);
             const std::string name = std::string(lives > 1 ? "out_of_moves_" : "game_over_") + language;
             ASSERT_TRUE(run.canvas().GO_panelEndMoves->IsShown()) << name;
             EXPECT_EQ(run.canvas().GO_text_gameOver->IsShownSelf(), lives == 1) << name;
+            // The game over's score reached and its new best (the store held none).
+            EXPECT_EQ(run.canvas().GO_text_newBest->IsShown(), lives == 1) << name;
+            EXPECT_EQ(run.canvas().GO_text_finalScore->IsShown(), lives == 1) << name;
+            if (lives == 1) {
+                EXPECT_NE(run.canvas().text_finalScore->text.find("00012345"), std::string::npos) << name;
+            }
             run.Save(name);
             ExpectDrawn(run, name);
         }

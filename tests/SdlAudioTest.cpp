@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -198,6 +199,43 @@ TEST(SdlAudio, AnUnreadableTrackIsSaidOnceAndStaysSilent) {
         EXPECT_EQ(LinesStartingWith(log, "AUDIO: " + (folder.path / "music" / (track + ".ogg")).string() + ": "), 1);
     }
     EXPECT_EQ(log.lines().size(), 2u);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// A track is read as the other data files are: a FIFO, a directory or a
+// file larger than any track is refused at once, in one line, without
+// waiting on it or reading it whole; a stereo track plays.
+TEST(SdlAudio, ATrackThatIsNoTrackFileIsRefusedInOneLine) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempDir folder;
+    const auto music = folder.path / "music";
+    std::filesystem::create_directories(music / "folder.ogg");
+    ASSERT_EQ(mkfifo((music / "fifo.ogg").c_str(), 0600), 0);
+    std::ofstream(music / "huge.ogg", std::ios::binary) << "OggS";
+    std::filesystem::resize_file(music / "huge.ogg", std::uintmax_t{3} << 30);  // sparse
+    std::filesystem::copy_file(std::filesystem::path(LUMORA_MUSIC_SAMPLES_DIR) / "stereo.ogg", music / "stereo.ogg");
+    Log log;
+    SdlAudio audio(folder.path, log);
+    audio.Advance(0);  // the first frame's end
+    ASSERT_TRUE(audio.hasDevice());
+    const int channel = audio.OpenChannel();
+    struct Case {
+        const char* track;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"folder", "it is not a regular file"}, Case{"fifo", "it is not a regular file"},
+                          Case{"huge", "it is larger than 16777216 bytes"}}) {
+        SCOPED_TRACE(c.track);
+        for (int i = 0; i < 2; ++i) {
+            audio.Play(channel, c.track, 1);
+            EXPECT_FALSE(audio.IsPlaying(channel));
+        }
+        const std::string line = "AUDIO: " + (music / (std::string(c.track) + ".ogg")).string() + ": " + c.reason;
+        EXPECT_EQ(LinesStartingWith(log, line), 1);
+    }
+    audio.Play(channel, "stereo", 1);
+    EXPECT_TRUE(audio.IsPlaying(channel));
+    EXPECT_EQ(log.lines().size(), 3u);
     unsetenv("SDL_AUDIODRIVER");
 }
 

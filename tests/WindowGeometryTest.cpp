@@ -45,6 +45,9 @@ TEST(WindowGeometry, TheFileBesideTheStoreReadsBackWhatWasSaved) {
 
 TEST(WindowGeometry, ADamagedFileIsSaidOnceAndLeavesTheDefault) {
     for (const char* text : {"window.x = 10\nwindow.y = 10\nwindow.width = 12\nwindow.height = 700\n",
+                             // Below the window's least size, as --window refuses it.
+                             "window.x = 10\nwindow.y = 10\nwindow.width = 359\nwindow.height = 700\n",
+                             "window.x = 10\nwindow.y = 10\nwindow.width = 400\nwindow.height = 639\n",
                              "window.x = 10\nwindow.y = 10\nwindow.width = 400\n", "window.x = ten\n", "\x01\x02"}) {
         SCOPED_TRACE(text);
         TempDir dir;
@@ -118,7 +121,7 @@ TEST(WindowGeometry, TheWindowOpensAtTheLastPlaceAndReportsItBackThroughFullScre
     const DummyVideo dummy;
     const SdlSession session;
     ASSERT_TRUE(session.ok()) << session.error();
-    const WindowGeometry last{50, 60, 300, 500};
+    const WindowGeometry last{50, 60, 400, 700};
     const auto window = OpenAt(last);
     EXPECT_EQ(window->Geometry(), last);
     window->ToggleFullscreen();
@@ -131,13 +134,29 @@ TEST(WindowGeometry, APlaceOffEveryDisplayIsLeftAndAGivenSizeWins) {
     ASSERT_TRUE(session.ok()) << session.error();
     SDL_Rect display{};
     ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
-    const auto lost = OpenAt(WindowGeometry{display.w + 500, 0, 300, 500});
+    const auto lost = OpenAt(WindowGeometry{display.w + 500, 0, 400, 700});
     const WindowGeometry centred = lost->Geometry();
-    EXPECT_EQ(centred.width, 300);
+    EXPECT_EQ(centred.width, 400);
     EXPECT_LT(centred.x, display.w) << "the window comes back onto the display";
 
-    const auto sized = OpenAt(WindowGeometry{20, 30, 300, 500}, 360, 640);
+    const auto sized = OpenAt(WindowGeometry{20, 30, 400, 700}, 360, 640);
     EXPECT_EQ(sized->Geometry(), (WindowGeometry{20, 30, 360, 640}));
+}
+
+// Below its least size the portrait screen's texts overlap: the window
+// manager is told the least, and the window keeps to it.
+TEST(WindowGeometry, TheWindowIsNeverSmallerThanItsLeastSize) {
+    const DummyVideo dummy;
+    const SdlSession session;
+    ASSERT_TRUE(session.ok()) << session.error();
+    const auto window = OpenAt(std::nullopt, WindowBounds::kMinWidth, WindowBounds::kMinHeight);
+    int width = 0, height = 0;
+    SDL_GetWindowMinimumSize(window->window(), &width, &height);
+    EXPECT_EQ(width, WindowBounds::kMinWidth);
+    EXPECT_EQ(height, WindowBounds::kMinHeight);
+    SDL_SetWindowSize(window->window(), 100, 100);
+    EXPECT_EQ(window->Geometry().width, WindowBounds::kMinWidth);
+    EXPECT_EQ(window->Geometry().height, WindowBounds::kMinHeight);
 }
 
 // Before, a kept 16384 x 16384 opened as it was (1.18 GB, every frame six
@@ -149,7 +168,7 @@ TEST(WindowGeometry, AKeptSizeIsCutToTheDisplaysUsableArea) {
     SDL_Rect usable{};
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
     for (const WindowGeometry& kept : {WindowGeometry{0, 0, usable.w * 2, usable.h * 2},
-                                       WindowGeometry{10, 20, usable.w + 1, 300},
+                                       WindowGeometry{10, 20, usable.w + 1, WindowBounds::kMinHeight},
                                        WindowGeometry{usable.w * 4, 0, usable.w * 2, usable.h * 2}}) {
         SCOPED_TRACE(::testing::PrintToString(kept));
         const WindowGeometry opened = OpenAt(kept)->Geometry();

@@ -72,14 +72,29 @@ int RunAutoplay(lumora::ProgramOptions& o, const lumora::GameData& data) {
     return 0;
 }
 
+// A press of a control this run does not show (the consent panel's, with
+// no phone furniture) does nothing, as a tap there would.
+std::vector<std::string> PressesShown(const std::vector<std::string>& presses, const lumora::GameData& shown) {
+    const auto bindings = lumora::KnownBindings(shown);
+    std::vector<std::string> kept;
+    for (const std::string& binding : presses) {
+        if (bindings.count(binding)) kept.push_back(binding);
+    }
+    return kept;
+}
+
 int RunWindow(const lumora::ProgramOptions& o, const lumora::GameData& data) {
-    if (!o.window.demo && !o.window.presses.empty()) {
+    lumora::WindowedOptions window = o.window;
+    lumora::GameData shown = data;
+    shown.phoneFurniture = window.phoneFurniture || data.app.windowPhoneFurniture;
+    if (!window.demo && !window.presses.empty()) {
         const auto known = lumora::KnownBindings(data);
-        for (const std::string& binding : o.window.presses) {
+        for (const std::string& binding : window.presses) {
             if (!known.count(binding)) return Refuse("--press: no control is bound to " + lumora::Excerpt(binding), 2);
         }
+        if (!shown.phoneFurniture) window.presses = PressesShown(window.presses, shown);
     }
-    return lumora::RunWindowed(o.window, [&](lumora::Engine& engine) { lumora::RegisterScreens(engine, data); });
+    return lumora::RunWindowed(window, [&](lumora::Engine& engine) { lumora::RegisterScreens(engine, shown); });
 }
 
 }  // namespace

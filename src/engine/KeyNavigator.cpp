@@ -1,6 +1,7 @@
 #include "engine/KeyNavigator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/Pointer.h"
@@ -26,6 +27,13 @@ ScreenRect Union(const ScreenRect& a, const ScreenRect& b) {
 Vec2 Centre(const ScreenRect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 float Distance2(Vec2 a, Vec2 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
+// Where the focus starts on a panel: the control marked for it, else the first.
+const ScreenControls::Control& FirstFocus(const std::vector<ScreenControls::Control>& reachable) {
+    const auto marked = std::find_if(reachable.begin(), reachable.end(),
+                                     [](const auto& c) { return c.button && c.button->focusFirst; });
+    return marked != reachable.end() ? *marked : reachable.front();
+}
 
 bool StillShown(const ScreenControls::Control& control) {
     if (control.button) return control.button->target && control.button->target->gameObject().IsShown();
@@ -79,6 +87,8 @@ void KeyNavigator::Press(Scene& scene, ScreenSize screen, Key key, Pointer& poin
         ShowCursor(*board);
     } else if ((key == Key::Left || key == Key::Right) && focused_ && focused_->slider) {
         StepSlider(pointer, step);
+    } else if (key == Key::Up || key == Key::Down) {
+        MoveFocusToRow(controls, step);
     } else if (IsArrow(key)) {
         MoveFocus(controls, step);
     } else if (key == Key::Select) {
@@ -121,7 +131,7 @@ void KeyNavigator::Resolve(const ScreenControls& controls, const std::optional<W
                 return Distance2(a.Centre(), was) < Distance2(b.Centre(), was);
             });
         } else {
-            focused_ = reachable.front();  // a new panel is read from its start
+            focused_ = FirstFocus(reachable);  // a new panel is read from its start
         }
     }
     if (shows_ == Shows::Cursor) ShowCursor(*board);
@@ -148,7 +158,7 @@ void KeyNavigator::ShowFocus(const ScreenControls& controls) {
     const auto reachable = controls.Reachable();
     const bool still = focused_ && std::any_of(reachable.begin(), reachable.end(),
                                                [&](const auto& c) { return c.Is(*focused_); });
-    if (!still) focused_ = reachable.empty() ? std::nullopt : std::optional(reachable.front());
+    if (!still) focused_ = reachable.empty() ? std::nullopt : std::optional(FirstFocus(reachable));
 }
 
 void KeyNavigator::MoveFocus(const ScreenControls& controls, int step) {
@@ -163,6 +173,29 @@ void KeyNavigator::MoveFocus(const ScreenControls& controls, int step) {
     const auto count = static_cast<long>(reachable.size());
     const long index = at == reachable.end() ? 0 : ((at - reachable.begin()) + step + count) % count;
     focused_ = reachable[static_cast<std::size_t>(index)];
+}
+
+void KeyNavigator::MoveFocusToRow(const ScreenControls& controls, int step) {
+    const auto rows = controls.Rows();
+    if (rows.empty()) {
+        focused_.reset();
+        return;
+    }
+    const auto count = static_cast<long>(rows.size());
+    long at = -1;
+    for (long r = 0; r < count && at < 0 && focused_; ++r) {
+        const auto& row = rows[static_cast<std::size_t>(r)];
+        if (std::any_of(row.begin(), row.end(), [&](const auto& c) { return c.Is(*focused_); })) at = r;
+    }
+    if (at < 0) {
+        focused_ = rows.front().front();
+        return;
+    }
+    const auto& next = rows[static_cast<std::size_t>((at + step + count) % count)];
+    const float across = focused_->Centre().x;
+    focused_ = *std::min_element(next.begin(), next.end(), [&](const auto& a, const auto& b) {
+        return std::abs(a.Centre().x - across) < std::abs(b.Centre().x - across);
+    });
 }
 
 void KeyNavigator::StepSlider(Pointer& pointer, int direction) const {

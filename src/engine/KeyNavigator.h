@@ -19,7 +19,8 @@ class Pointer;
 // see a touch; Left and Right move a focused slider by a tenth of its
 // range. Both are drawn with a FocusFrame, only after a key has been used,
 // and hide at the next touch or click. The first key after that only shows
-// them again, where they were.
+// them again, where they were. A panel's focus starts on its first control,
+// or on the one marked to take it first.
 class KeyNavigator {
 public:
     void Press(Scene& scene, ScreenSize screen, Key key, Pointer& pointer);
@@ -51,6 +52,9 @@ private:
     void MoveCursor(const WorldCells& board, Key key);
     void ShowFocus(const ScreenControls& controls);
     void MoveFocus(const ScreenControls& controls, int step);
+    // Up and Down: to the row above or below, onto its control nearest
+    // across; round from the last row to the first.
+    void MoveFocusToRow(const ScreenControls& controls, int step);
     void StepSlider(Pointer& pointer, int direction) const;
     void Select(Scene& scene, ScreenSize screen, Pointer& pointer) const;
     void Draw(Scene& scene, const std::optional<WorldCells>& board);

@@ -66,22 +66,30 @@ bool ScreenControls::OnTop(const Control& control) const {
     return control.button ? target.button == control.button : target.slider == control.slider;
 }
 
-std::vector<ScreenControls::Control> ScreenControls::Reachable() const {
+std::vector<std::vector<ScreenControls::Control>> ScreenControls::Rows() const {
     std::vector<Control> reachable;
     for (Control& control : All()) {
         if (Usable(control) && OnTop(control)) reachable.push_back(std::move(control));
     }
-    // Rows first: controls whose centres lie within half the lower one's
-    // height of the row's first share its row and are read left to right.
     std::stable_sort(reachable.begin(), reachable.end(),
                      [](const Control& a, const Control& b) { return a.Centre().y < b.Centre().y; });
+    std::vector<std::vector<Control>> rows;
     for (auto row = reachable.begin(); row != reachable.end();) {
         const float top = row->Centre().y;
         const float reach = row->rect.height / 2;
         auto end = std::find_if(row, reachable.end(),
                                 [&](const Control& c) { return c.Centre().y - top > std::min(reach, c.rect.height / 2); });
         std::stable_sort(row, end, [](const Control& a, const Control& b) { return a.Centre().x < b.Centre().x; });
+        rows.emplace_back(std::make_move_iterator(row), std::make_move_iterator(end));
         row = end;
+    }
+    return rows;
+}
+
+std::vector<ScreenControls::Control> ScreenControls::Reachable() const {
+    std::vector<Control> reachable;
+    for (std::vector<Control>& row : Rows()) {
+        reachable.insert(reachable.end(), std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
     }
     return reachable;
 }

@@ -39,6 +39,9 @@ public:
     // The usable controls that a tap at their centre reaches, in reading
     // order: top to bottom, and left to right along a row.
     std::vector<Control> Reachable() const;
+    // The same, row by row: controls whose centres lie within half the lower
+    // one's height of the row's first share its row.
+    std::vector<std::vector<Control>> Rows() const;
 
     const ScreenLayout& layout() const { return layout_; }
 

@@ -36,6 +36,7 @@ std::optional<AppConfig> AppConfig::Read(ConfigFile& file, std::vector<std::stri
     }
     c.speedScroolDownloads = file.Float("about.speedScroolDownloads", 0, 10);
     c.timeToLoad = file.Float("startup.timeToLoad", 0, 60);
+    c.windowPhoneFurniture = file.Bool("window.phoneFurniture");
     errors.insert(errors.end(), file.errors().begin(), file.errors().end());
     if (!file.errors().empty()) return std::nullopt;
     return c;

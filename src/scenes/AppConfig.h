@@ -25,6 +25,9 @@ struct AppConfig {
     std::vector<std::string> soundtrackLinks;  // one per soundtrack caption
     float speedScroolDownloads = 0.025f;
     float timeToLoad = 1.5f;
+    // The window shows the phone's consent panel and banner stand-in too
+    // (for comparison and tests); a phone always does.
+    bool windowPhoneFurniture = false;
 
     static std::optional<AppConfig> Read(ConfigFile& file, std::vector<std::string>& errors);
     static std::optional<AppConfig> Load(const std::filesystem::path& file, std::vector<std::string>& errors);

@@ -18,6 +18,9 @@ struct GameData {
     GameConfig game;
     AppConfig app;
     LanguageRecords languages;
+    // The consent panel of the first start and the advertising banner: a
+    // phone's, and the headless driver's, which starts as a phone does.
+    bool phoneFurniture = true;
 
     // Reads game.cfg, app.cfg and lang/*.lang from `folder`; every problem
     // is one line in `errors`.

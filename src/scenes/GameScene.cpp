@@ -19,6 +19,7 @@
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_BestRecords.h"
 #include "ui/screens/Canvas_GameProcess_Pause.h"
+#include "ui/screens/Canvas_HowToPlay.h"
 #include "ui/screens/Canvas_MainMenu.h"
 #include "ui/screens/Canvas_MainMenu_Continue.h"
 #include "ui/screens/Canvas_Panel_EndMoves.h"
@@ -96,6 +97,7 @@ void BuildCanvas(Scene& scene, const GameData& data) {
     object.AddComponent<Canvas_BestRecords>();
     object.AddComponent<Canvas_Options>();
     object.AddComponent<Canvas_About>();
+    object.AddComponent<Canvas_HowToPlay>();
     object.AddComponent<EscapeController>();
     object.AddComponent<LanguageController>().itemsLanguage = data.languages;
     object.AddComponent<FrameRate_Controller>();
@@ -124,7 +126,7 @@ void BuildGameScene(Scene& scene, const GameData& data) {
     BuildPlayers(scene, data.game);
     BuildCanvas(scene, data);
     scene.CreateObject("ApplicationPaused").AddComponent<ApplicationPaused>();
-    BuildBanner(scene, data.app);
+    if (data.phoneFurniture) BuildBanner(scene, data.app);
 }
 
 }  // namespace lumora

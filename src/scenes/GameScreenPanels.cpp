@@ -20,6 +20,7 @@ void BuildGameScreenPanels(GameObject& root, Canvas& c, const GameData& data) {
     panels::BuildOptions(root, c);
     panels::BuildAbout(root, c, data);
     panels::BuildExit(root, c);
+    panels::BuildHowToPlay(root, c);
 }
 
 namespace panels {
@@ -76,11 +77,23 @@ void BuildEndMoves(GameObject& root, Canvas& c) {
     c.GO_text_noMoreLives = noMoreLives.ref();
     c.text_noMoreLives = RefTo(Label(noMoreLives, "Text", {430, 70}, {860, 140}, 52, look::kWarning));
 
-    GameObject& gameOver = Box(panel, "GameOver", [](GameObject& o) { UiRect::Row(o, 390, 170, 40); });
+    GameObject& gameOver = Box(panel, "GameOver", [](GameObject& o) { UiRect::Row(o, 360, 130, 40); });
     c.GO_text_gameOver = gameOver.ref();
-    TextLabel& over = Label(gameOver, "Text", {430, 85}, {820, 170}, 86);
+    TextLabel& over = Label(gameOver, "Text", {430, 65}, {820, 130}, 86);
     over.bold = true;
     c.text_GameOver = RefTo(over);
+
+    // Under the game over: the score reached (the top bar shows the new game's zero).
+    GameObject& finalScore = Box(panel, "FinalScore", [](GameObject& o) { UiRect::Row(o, 492, 68, 40); });
+    c.GO_text_finalScore = finalScore.ref();
+    TextLabel& reached = Label(finalScore, "Text", {430, 34}, {860, 68}, 44);
+    reached.bold = true;
+    c.text_finalScore = RefTo(reached);
+    GameObject& newBest = Box(panel, "NewBest", [](GameObject& o) { UiRect::Row(o, 562, 62, 40); });
+    c.GO_text_newBest = newBest.ref();
+    TextLabel& best = Label(newBest, "Text", {430, 31}, {860, 62}, 40, look::kButtonAccent);
+    best.bold = true;
+    c.text_newBest = RefTo(best);
 
     GameObject& shuffle = Box(panel, "ButtonShuffle", [](GameObject& o) { UiRect::Row(o, 410, 150, 110); });
     c.GO_text_buttonShuffle = shuffle.ref();

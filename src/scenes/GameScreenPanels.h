@@ -21,6 +21,7 @@ void BuildBestRecords(GameObject& root, Canvas& c);
 void BuildExit(GameObject& root, Canvas& c);
 void BuildOptions(GameObject& root, Canvas& c);
 void BuildAbout(GameObject& root, Canvas& c, const GameData& data);
+void BuildHowToPlay(GameObject& root, Canvas& c);
 }  // namespace panels
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include "ui/common/VersionInfo.h"
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_BestRecords.h"
+#include "ui/screens/Canvas_HowToPlay.h"
 #include "ui/screens/Canvas_MainMenu.h"
 #include "ui/screens/Canvas_MainMenu_Continue.h"
 #include "ui/screens/Canvas_Panel_Exit.h"
@@ -70,8 +71,15 @@ void BuildMainMenu(GameObject& root, Canvas& c) {
                                        [&menu, handler] { (menu.*handler)(); }));
         y += 176;
     }
+    // How to play: a quiet text button under the menu, above the version.
+    auto& howToPlay = *root.FindComponent<Canvas_HowToPlay>();
+    TextLabel& help = TextButton(panel, "ButtonHowToPlay", {500, 1508}, {720, 90}, 44,
+                                 "Canvas_HowToPlay.Button_HowToPlay", [&howToPlay] { howToPlay.Button_HowToPlay(); });
+    help.color = look::kButtonAccent;
+    help.bold = true;
+    c.text_button_howToPlay = RefTo(help);
     auto& version = panel.AddChild("Version").AddComponent<VersionInfo>();
-    version.text_versionInfo = RefTo(Label(version.gameObject(), "Text", {500, 1580}, {600, 50}, 30, look::kTextSoft));
+    version.text_versionInfo = RefTo(Label(version.gameObject(), "Text", {500, 1600}, {600, 50}, 30, look::kTextSoft));
 }
 
 void BuildNewGame(GameObject& root, Canvas& c) {
@@ -142,6 +150,8 @@ void BuildExit(GameObject& root, Canvas& c) {
     c.text_panelExit_button_No = RefTo(ButtonLabel(panel, "ButtonNo", {660, 340}, {340, 130},
                                                    "Canvas_Panel_Exit.Button_No", [&exit] { exit.Button_No(); },
                                                    look::kButtonAccent));
+    // The main button, and the keys' first answer: staying never loses a game.
+    c.text_panelExit_button_No->gameObject().GetComponent<Button>()->focusFirst = true;
 }
 
 }  // namespace lumora::panels

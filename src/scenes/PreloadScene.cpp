@@ -31,6 +31,31 @@ void BuildEmblem(GameObject& root, const GameData& data) {
     }
 }
 
+// The consent panel of a phone's first start: what it asks in one line over
+// the panel, then the policy's link, decline and accept.
+void BuildConsentPanel(GameObject& root, GameObject& controller, const GameData& data,
+                       LanguageController_PreloadScene& language) {
+    auto& consent = controller.AddComponent<PreloadScene_FirstStart_PrivacyPolicy>();
+    consent.str_linkToPrivacyPolicy = data.app.privacyPolicyLink;
+
+    GameObject& panel = Panel(root, "PanelPrivacyPolicy", {540, 1260}, {940, 440});
+    consent.GO_panelPrivacyPolicy = panel.ref();
+    language.text_consentQuestion = RefTo(Label(panel, "Question", {470, -80}, {940, 120}, 40));
+    TextLabel& link = TextButton(panel, "PrivacyPolicyLink", {470, 115}, {860, 130}, 48,
+                                 "PreloadScene_FirstStart_PrivacyPolicy.Button_PrivacyPolicyLink",
+                                 [&consent] { consent.Button_PrivacyPolicyLink(); });
+    link.color = look::kButtonAccent;
+    link.bold = true;
+    language.text_privacyPolicy = RefTo(link);
+    language.text_button_decline = RefTo(ButtonLabel(panel, "ButtonDecline", {240, 315}, {380, 130},
+                                                     "PreloadScene_FirstStart_PrivacyPolicy.Button_DeclinePrivacyPolicy",
+                                                     [&consent] { consent.Button_DeclinePrivacyPolicy(); }));
+    language.text_button_accept = RefTo(ButtonLabel(panel, "ButtonAccept", {700, 315}, {380, 130},
+                                                    "PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy",
+                                                    [&consent] { consent.Button_AcceptPrivacyPolicy(); },
+                                                    look::kButtonAccent));
+}
+
 }  // namespace
 
 void BuildPreloadScene(Scene& scene, const GameData& data) {
@@ -46,35 +71,18 @@ void BuildPreloadScene(Scene& scene, const GameData& data) {
     GameObject& controller = root.AddChild("Startup");
     auto& loader = controller.AddComponent<PreloadScene_Loader>();
     loader.timeToLoad = data.app.timeToLoad;
-    auto& consent = controller.AddComponent<PreloadScene_FirstStart_PrivacyPolicy>();
-    consent.str_linkToPrivacyPolicy = data.app.privacyPolicyLink;
-
-    GameObject& panel = Panel(root, "PanelPrivacyPolicy", {540, 1260}, {940, 440});
-    consent.GO_panelPrivacyPolicy = panel.ref();
-    TextLabel& link = TextButton(panel, "PrivacyPolicyLink", {470, 115}, {860, 130}, 48,
-                                 "PreloadScene_FirstStart_PrivacyPolicy.Button_PrivacyPolicyLink",
-                                 [&consent] { consent.Button_PrivacyPolicyLink(); });
-    link.color = look::kButtonAccent;
-    link.bold = true;
-    TextLabel& decline = ButtonLabel(panel, "ButtonDecline", {240, 315}, {380, 130},
-                                     "PreloadScene_FirstStart_PrivacyPolicy.Button_DeclinePrivacyPolicy",
-                                     [&consent] { consent.Button_DeclinePrivacyPolicy(); });
-    TextLabel& accept = ButtonLabel(panel, "ButtonAccept", {700, 315}, {380, 130},
-                                    "PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy",
-                                    [&consent] { consent.Button_AcceptPrivacyPolicy(); }, look::kButtonAccent);
+    loader.consentAsked = data.phoneFurniture;
+    auto& language = root.AddChild("Language").AddComponent<LanguageController_PreloadScene>();
+    if (data.phoneFurniture) BuildConsentPanel(root, controller, data, language);
 
     auto& glowController = root.AddChild("Glow").AddComponent<PreloadScene_LumoraController>();
     glowController.lumoraVolume = RefTo(glow);
 
-    auto& language = root.AddChild("Language").AddComponent<LanguageController_PreloadScene>();
     language.itemsLang = data.languages;
     // Before any language is stored, the first start speaks the device's.
     const std::string deviceLanguage = KeyLoader::LanguageForSystem(scene.engine().application().SystemLanguage());
     language.itemLanguage = LanguageController::RecordIndex(deviceLanguage).value_or(0);
     language.text_createdBy = RefTo(createdBy);
-    language.text_privacyPolicy = RefTo(link);
-    language.text_button_accept = RefTo(accept);
-    language.text_button_decline = RefTo(decline);
 }
 
 }  // namespace lumora

@@ -16,6 +16,7 @@ constexpr LabelText<Preload> kLabels[] = {
     {&Preload::text_privacyPolicy, &ItemLanguage::str_button_privacyPolicy},
     {&Preload::text_button_accept, &ItemLanguage::str_button_Accept},
     {&Preload::text_button_decline, &ItemLanguage::str_button_Decline},
+    {&Preload::text_consentQuestion, &ItemLanguage::str_consentQuestion},
 };
 }  // namespace
 

@@ -6,7 +6,8 @@
 
 namespace lumora {
 
-// Writes the start-up screen's four texts in the stored language, once.
+// Writes the start-up screen's texts in the stored language, once; a
+// screen without the consent panel has only the credit line.
 class LanguageController_PreloadScene : public Component {
 public:
     LanguageRecords itemsLang;
@@ -16,6 +17,7 @@ public:
     Ref<TextLabel> text_privacyPolicy;
     Ref<TextLabel> text_button_decline;
     Ref<TextLabel> text_button_accept;
+    Ref<TextLabel> text_consentQuestion;
 
     void OnFirstEnable() override;
 };

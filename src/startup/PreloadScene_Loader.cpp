@@ -9,9 +9,11 @@
 
 namespace lumora {
 
-void PreloadScene_Loader::OnFirstEnable() {
-    isLoading = engine().prefs().GetInt(keys::isAcceptedPrivacyPolicy) == 1;
+bool PreloadScene_Loader::MayLoad() const {
+    return !consentAsked || engine().prefs().GetInt(keys::isAcceptedPrivacyPolicy) == 1;
 }
+
+void PreloadScene_Loader::OnFirstEnable() { isLoading = MayLoad(); }
 
 void PreloadScene_Loader::OnFrame() {
     if (!isLoading) return;
@@ -26,7 +28,7 @@ double PreloadScene_Loader::NextDueTime() const {
 }
 
 void PreloadScene_Loader::LoadGameScene() {
-    if (engine().prefs().GetInt(keys::isAcceptedPrivacyPolicy) == 1) engine().LoadSceneAsync("GameScene");
+    if (MayLoad()) engine().LoadSceneAsync("GameScene");
 }
 
 }  // namespace lumora

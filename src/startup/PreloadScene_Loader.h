@@ -5,10 +5,12 @@
 namespace lumora {
 
 // Loads the game screen: after `timeToLoad` seconds on a start with consent
-// stored, at once after the player accepts; never without consent.
+// stored, at once after the player accepts; never without consent. Where
+// no consent is asked (the desktop's window), always after `timeToLoad`.
 class PreloadScene_Loader : public Component {
 public:
     float timeToLoad = 1.5f;
+    bool consentAsked = true;
 
     void OnFirstEnable() override;
     void OnFrame() override;
@@ -16,6 +18,8 @@ public:
     void LoadGameScene();
 
 private:
+    bool MayLoad() const;
+
     float timer = 0;
     bool isLoading = false;
 };

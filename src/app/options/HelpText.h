@@ -1,9 +1,9 @@
 #pragma once
 
 // The fixed parts of `lumora --help` and `lumora --version`; the options'
-// own lines are generated from the options. Written for help2man, which
-// makes the manual page from them: "Usage:" lines first, then a sentence,
-// the option groups and the sections of the commands.
+// own lines are generated from the options: "Usage:" lines first, then a
+// sentence, the option groups and the sections of the commands. The manual
+// page (data/desktop/lumora.6.in) is written for players apart.
 namespace lumora {
 
 inline constexpr const char* kVersionText = "lumora (Lumora Quorbit) " LUMORA_VERSION;
@@ -40,9 +40,9 @@ inline constexpr const char* kCommandsText =
     "\n"
     "Keys in the window:\n"
     "  Arrows move the board's cursor or the menus' focus (Tab too), Space or Enter\n"
-    "  selects, Left/Right move a focused slider, Escape is the back key; F11 or\n"
-    "  Alt+Enter switches full screen. A game controller's stick and pad move, A\n"
-    "  selects, B is the back key, Start pauses.\n"
+    "  selects, Left/Right move a focused slider, Escape is the back key; F1 shows\n"
+    "  how to play; F11 or Alt+Enter switches full screen. A game controller's\n"
+    "  stick and pad move, A selects, B is the back key, Start pauses.\n"
     "\n"
     "Exit status:\n"
     "  0 when the game ends (the window closed, the commands done); 1 when it could\n"

@@ -8,6 +8,7 @@
 #include "app/options/GameTimes.h"
 #include "app/options/HelpText.h"
 #include "engine/AtomicFile.h"
+#include "engine/WindowBounds.h"
 #include "engine/text/ParseNumber.h"
 #include "engine/text/QuotedText.h"
 #include "engine/text/SystemLocale.h"
@@ -51,7 +52,7 @@ struct Given {
     std::string games, mode, policy, maxMoves;
     bool csv = false, check = false;
     std::string window, screenshot, after, quitAfter;
-    bool software = false, stats = false, demo = false;
+    bool software = false, stats = false, demo = false, phoneFurniture = false;
     std::vector<std::string> presses;
 };
 
@@ -60,7 +61,7 @@ public:
     HelpFormat() { column_width(26); }
     // A blank line between the usage and the first group, as between groups.
     std::string make_usage(const CLI::App*, std::string) const override { return std::string(kUsageText) + "\n"; }
-    // "-h, --help", as help2man reads an option with two names.
+    // "-h, --help", as a manual page writes an option with two names.
     std::string make_option_name(const CLI::Option* option, bool positional) const override {
         std::string names = CLI::Formatter::make_option_name(option, positional);
         for (std::size_t at = names.find(','); at != std::string::npos; at = names.find(',', at + 2)) {
@@ -116,6 +117,8 @@ public:
                 ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll),
             kWindow);
         Flag("--demo", given_.demo, "the renderer's own show screen", kWindow);
+        Flag("--phone-furniture", given_.phoneFurniture, "the phone's consent panel and banner, as on a phone",
+             kWindow);
     }
 
     ParsedOptions Parse(const std::vector<std::string>& args) {
@@ -230,15 +233,23 @@ private:
         return value.value_or(fallback);
     }
 
-    // "WIDTHxHEIGHT", both whole numbers of pixels from 1 to 16384.
-    std::pair<int, int> Size(const char* option, const std::string& text, std::pair<int, int> fallback) {
+    // "WIDTHxHEIGHT" in whole pixels, from `least` to the largest side.
+    std::pair<int, int> Size(const char* option, const std::string& text, std::pair<int, int> fallback,
+                             std::pair<int, int> least = {1, 1}) {
         if (!IsGiven(option)) return fallback;
-        constexpr int kLargest = 16384;
+        constexpr int kLargest = WindowBounds::kMaxSide;
         const std::size_t x = text.find('x');
         const auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(text).substr(0, x));
         const auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(text).substr(x + 1));
-        if (w && h && *w > 0 && *h > 0 && *w <= kLargest && *h <= kLargest) return {*w, *h};
-        Bad(option, Excerpt(text) + " is not WIDTHxHEIGHT in pixels, e.g. 1080x1920");
+        if (!w || !h || *w < 1 || *h < 1) {
+            Bad(option, Excerpt(text) + " is not WIDTHxHEIGHT in pixels, e.g. 1080x1920");
+        } else if (*w < least.first || *h < least.second || *w > kLargest || *h > kLargest) {
+            Bad(option, Excerpt(text) + " is not from " + std::to_string(least.first) + "x" +
+                            std::to_string(least.second) + " to " + std::to_string(kLargest) + "x" +
+                            std::to_string(kLargest) + " pixels");
+        } else {
+            return {*w, *h};
+        }
         return fallback;
     }
 
@@ -290,7 +301,8 @@ private:
         o.prefsFile = File("--prefs", given_.prefs);
         o.seed = Seed(o.seed);
         if (IsGiven("--locale")) o.language = Locale();
-        const auto [width, height] = Size("--window", given_.window, {0, 0});
+        const auto [width, height] =
+            Size("--window", given_.window, {0, 0}, {WindowBounds::kMinWidth, WindowBounds::kMinHeight});
         o.windowWidth = width;
         o.windowHeight = height;
         o.software = given_.software;
@@ -299,6 +311,7 @@ private:
         o.quitAfter = Seconds("--quit-after", given_.quitAfter, o.quitAfter, false);
         o.stats = given_.stats;
         o.demo = given_.demo;
+        o.phoneFurniture = given_.phoneFurniture;
         for (const std::string& binding : given_.presses) {
             if (binding.empty()) Bad("--press", "needs a binding such as Canvas_MainMenu.Button_NewGame");
         }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/window/HelpKey.h"
 #include "app/window/RestPlan.h"
 #include "app/QuitSignals.h"
 #include "engine/Engine.h"
@@ -114,6 +115,10 @@ void WindowLoop::HandleKey(const SDL_Event& event) {
     const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
     if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
         if (!event.key.repeat) window_.ToggleFullscreen();
+        return;
+    }
+    if (key == SDLK_F1) {
+        if (!event.key.repeat) OpenHowToPlay(engine_);
         return;
     }
     sdlInput_.Handle(event);

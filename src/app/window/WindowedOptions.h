@@ -21,6 +21,7 @@ struct WindowedOptions {
     double quitAfter = -1;            // --quit-after SECONDS of game time; below 0: never
     bool stats = false;               // --stats: frame numbers on quitting
     bool demo = false;                // --demo: the renderer's own show screen
+    bool phoneFurniture = false;      // --phone-furniture: the phone's consent panel and banner
     // --press BINDING, repeatable: the controls tapped at their centre, in
     // order, each as soon as it can be used and half a second after the one
     // before (for screenshots and measurements of a screen deeper than the

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/MappedFile.h"
+#include "backends/sdl/OggLength.h"
 
 namespace lumora {
 
@@ -19,32 +20,6 @@ constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 // and the audio thread wakes 22 times a second (each wake costs more than
 // the mixing in it).
 constexpr int kBufferSamples = 2048;
-
-std::uint64_t LittleEndian(const char* bytes, int count) {
-    std::uint64_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
-    return value;
-}
-
-// The length of an Ogg Vorbis file without decoding it: the sample rate
-// from its identification header, the sample count from the granule
-// position of its last page.
-double OggLength(const std::filesystem::path& file) {
-    // Read in one piece: a character at a time costs tens of milliseconds
-    // for a track on a slow phone's browser.
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    std::vector<char> data(in ? static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)) : 0);
-    in.seekg(0);
-    if (!in.read(data.data(), static_cast<std::streamsize>(data.size()))) data.clear();
-    const char* kVorbisId = "\x01vorbis";
-    const auto id = std::search(data.begin(), data.end(), kVorbisId, kVorbisId + 7);
-    if (data.size() < 28 || std::memcmp(data.data(), "OggS", 4) != 0 || data.end() - id < 16) return 0;
-    const auto rate = LittleEndian(&*(id + 12), 4);
-    std::size_t last = data.size() - 27;
-    while (last > 0 && std::memcmp(&data[last], "OggS", 4) != 0) --last;
-    const auto samples = LittleEndian(&data[last + 6], 8);
-    return rate > 0 ? static_cast<double>(samples) / static_cast<double>(rate) : 0;
-}
 
 void WakeTheLoop() {
     SDL_Event event{};
@@ -161,10 +136,13 @@ SdlAudio::Clip& SdlAudio::Load(const std::string& name) {
     const std::filesystem::path file = FileOf(name);
     if (file.extension() == ".ogg") {
         // Streamed when played; only its length is known beforehand.
-        clip.length = OggLength(file);
+        std::string error;
+        if (const auto mapped = MappedFile::Open(file, VorbisStream::kMaxFileBytes, error))
+            clip.length = OggLength::Seconds(mapped->bytes());
         clip.found = clip.length > 0;
         if (clip.found) clip.stream = file;
-        if (!clip.found) log_->Warning("AUDIO", file.string() + ": not a readable Ogg Vorbis file");
+        if (!clip.found && error.empty()) error = "not a readable Ogg Vorbis file";
+        if (!clip.found) log_->Warning("AUDIO", file.string() + ": " + error);
     } else {
         LoadEffect(file, clip);
         if (!clip.found) log_->Warning("AUDIO", file.string() + ": " + SDL_GetError());
@@ -192,10 +170,11 @@ void SdlAudio::Play(int channel, const std::string& clipName, float volume) {
 // waits for the disk. A track that cannot be streamed is said once and then
 // stays silent.
 void SdlAudio::PlayMusic(int channel, Clip& clip, float volume) {
-    std::unique_ptr<VorbisStream> stream = VorbisStream::Open(clip.stream, kRate);
-    if (!stream || stream->rate() != kRate) {
-        log_->Warning("AUDIO", clip.stream.string() + (stream ? ": at neither the sound device's rate of 44100 Hz nor half of it"
-                                                              : ": not a readable Ogg Vorbis file"));
+    std::string error;
+    std::unique_ptr<VorbisStream> stream = VorbisStream::Open(clip.stream, kRate, error);
+    if (stream && stream->rate() != kRate) error = "at neither the sound device's rate of 44100 Hz nor half of it";
+    if (!error.empty()) {
+        log_->Warning("AUDIO", clip.stream.string() + ": " + error);
         clip.found = false;
         silentLeft_[static_cast<std::size_t>(channel)] = 0;
         return;

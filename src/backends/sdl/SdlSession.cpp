@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -42,6 +44,22 @@ private:
 };
 
 #if defined(__linux__) && !defined(__ANDROID__)
+bool Given(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Whether a Wayland display could be reached at all: its socket is an
+// absolute WAYLAND_DISPLAY or lies in the runtime folder. Without either,
+// Wayland's library says so on the terminal when SDL tries it.
+bool WaylandReachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    if (display && display[0] == '/') return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat folder {};
+    return runtime && runtime[0] == '/' && ::stat(runtime, &folder) == 0 && S_ISDIR(folder.st_mode);
+}
+
 // Whether the desktop runs a session bus: one named, or the user's own at
 // its usual place.
 bool SessionBusRuns() {
@@ -67,6 +85,11 @@ bool StartVideo(const char* driver = nullptr) {
     // there is none.
     std::optional<ScopedVariable> noBus;
     if (!SessionBusRuns()) noBus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // SDL's own order without Wayland, which cannot be there; the game's
+    // one line then says why no window opens.
+    if (!driver && !Given("SDL_VIDEODRIVER") && !WaylandReachable()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
+    }
 #endif
     if (driver) return SDL_VideoInit(driver) == 0;
     return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;

@@ -25,7 +25,7 @@ SDL_Point DefaultSize() {
         width = maxWidth;
         height = width * kAspectTall / kAspectWide;
     }
-    return {width, height};
+    return {std::max(width, WindowBounds::kMinWidth), std::max(height, WindowBounds::kMinHeight)};
 }
 
 // The display on which a window there would show at least a corner a
@@ -121,6 +121,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         error = SDL_GetError();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window.get(), WindowBounds::kMinWidth, WindowBounds::kMinHeight);
     if (options.icon) SDL_SetWindowIcon(window.get(), options.icon);
     SdlHandle<SDL_Renderer> renderer;
     if (choice.hardware) renderer = HardwareRenderer(window.get(), options.vsync, choice);

@@ -1,40 +1,99 @@
 #include "backends/sdl/VorbisStream.h"
 
 #define STB_VORBIS_HEADER_ONLY
+#define STB_VORBIS_NO_STDIO
+#define STB_VORBIS_NO_PUSHDATA_API
 #include <stb/stb_vorbis.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
+
+#include "backends/sdl/VorbisHeaderCheck.h"
 
 namespace lumora {
 
 namespace {
 
+constexpr int kMostChannels = 5;
+
 // About three quarters of a second at 44.1 kHz.
 constexpr std::size_t kAheadSamples = 32768;
 
-}  // namespace
-
-VorbisStream::VorbisStream(stb_vorbis* vorbis, int fileRate, bool doubled)
-    : vorbis_(vorbis), rate_(doubled ? 2 * fileRate : fileRate), ahead_(kAheadSamples) {
-    if (!doubled) return;
-    doubler_.emplace(kAheadSamples / 2);
-    decoded_.resize(kAheadSamples / 2);
+// Rounded to the nearest; a NaN is silence.
+std::int16_t ToSample(float value) {
+    if (std::isnan(value)) return 0;
+    value = std::clamp(value, -32768.0f, 32767.0f);
+    return static_cast<std::int16_t>(value + (value < 0 ? -0.5f : 0.5f));
 }
 
-std::unique_ptr<VorbisStream> VorbisStream::Open(const std::filesystem::path& file, int deviceRate) {
-    int error = 0;
-    stb_vorbis* vorbis = stb_vorbis_open_filename(file.string().c_str(), &error, nullptr);
-    if (!vorbis) return nullptr;
-    const auto rate = static_cast<int>(stb_vorbis_get_info(vorbis).sample_rate);
-    return std::unique_ptr<VorbisStream>(new VorbisStream(vorbis, rate, 2 * rate == deviceRate));
+}  // namespace
+
+VorbisStream::VorbisStream(MappedFile file, std::unique_ptr<char[]> arena, stb_vorbis* vorbis, int deviceRate)
+    : file_(std::move(file)), arena_(std::move(arena)), vorbis_(vorbis), ahead_(kAheadSamples) {
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis_);
+    channels_ = info.channels;
+    const auto fileRate = static_cast<int>(info.sample_rate);
+    const bool doubled = 2 * static_cast<long long>(fileRate) == deviceRate;
+    rate_ = doubled ? deviceRate : fileRate;
+    const std::size_t block = doubled ? kAheadSamples / 2 : kAheadSamples;
+    interleaved_.resize(kPartFrames * static_cast<std::size_t>(channels_));
+    if (!doubled) return;
+    doubler_.emplace(block);
+    decoded_.resize(block);
+}
+
+std::unique_ptr<VorbisStream> VorbisStream::Open(const std::filesystem::path& file, int deviceRate,
+                                                 std::string& error) {
+    std::optional<MappedFile> mapped = MappedFile::Open(file, kMaxFileBytes, error);
+    if (!mapped) return nullptr;
+    const std::string_view bytes = mapped->bytes();
+    error = VorbisHeaderCheck::Problem(bytes);
+    if (!error.empty()) return nullptr;
+    // Not cleared: the decoder only reads what it has written.
+    std::unique_ptr<char[]> arena(new char[kArenaBytes]);
+    const stb_vorbis_alloc alloc{arena.get(), static_cast<int>(kArenaBytes)};
+    int code = 0;
+    stb_vorbis* vorbis = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &code, &alloc);
+    if (!vorbis) {
+        error = code == VORBIS_outofmem ? "its headers ask for more memory than a track needs"
+                                        : "not a readable Ogg Vorbis file";
+        return nullptr;
+    }
+    // stb_vorbis decodes the layout encoders give six channels (5.1, its
+    // low-frequency channel apart) into noise; five and fewer it plays.
+    if (const int channels = stb_vorbis_get_info(vorbis).channels; channels > kMostChannels) {
+        stb_vorbis_close(vorbis);
+        error = "it has " + std::to_string(channels) + " channels, and only up to " + std::to_string(kMostChannels) +
+                " play right";
+        return nullptr;
+    }
+    return std::unique_ptr<VorbisStream>(new VorbisStream(std::move(*mapped), std::move(arena), vorbis, deviceRate));
 }
 
 VorbisStream::~VorbisStream() { stb_vorbis_close(vorbis_); }
 
+// stb_vorbis's own conversion to 16 bits overflows an int on the wild
+// values of a damaged file; this one clamps first.
 std::size_t VorbisStream::Decode(std::span<std::int16_t> out) {
-    const int got = stb_vorbis_get_samples_short_interleaved(vorbis_, 1, out.data(), static_cast<int>(out.size()));
-    return static_cast<std::size_t>(std::max(got, 0));
+    const auto channels = static_cast<std::size_t>(channels_);
+    const float scale = 32768.0f / static_cast<float>(channels_);
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const std::size_t frames = std::min(out.size() - done, kPartFrames);
+        const int got = stb_vorbis_get_samples_float_interleaved(vorbis_, channels_, interleaved_.data(),
+                                                                 static_cast<int>(frames * channels));
+        if (got <= 0) break;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(got); ++i) {
+            float sum = 0;
+            for (std::size_t c = 0; c < channels; ++c) sum += interleaved_[i * channels + c];
+            out[done + i] = ToSample(sum * scale);
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
 }
 
 void VorbisStream::DecodeAhead() {

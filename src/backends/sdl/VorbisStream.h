@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "engine/MappedFile.h"
 #include "backends/sdl/RateDoubler.h"
 
 struct stb_vorbis;
@@ -21,11 +23,23 @@ namespace lumora {
 // costs about half of what decoding each device buffer apart does. A file
 // at half the rate asked for is decoded at its own rate and doubled
 // (RateDoubler): the music is kept at 22.05 kHz for a 44.1 kHz
-// device.
+// device. A file of up to five channels is mixed down to one; one of more
+// is refused at open.
+//
+// The file is mapped (MappedFile: a regular file of bounded size, opened
+// without waiting), its headers are checked (VorbisHeaderCheck), and the
+// decoder makes everything in one arena of kArenaBytes, so no file can make
+// it allocate more, nor free what it never made.
 class VorbisStream {
 public:
-    // Null when the file is missing or not Ogg Vorbis.
-    static std::unique_ptr<VorbisStream> Open(const std::filesystem::path& file, int deviceRate);
+    // About an hour of music as the game's tracks are encoded (a 76 s
+    // track is 0.3 MB).
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+    // Four times what a 44.1 kHz six-channel file needs.
+    static constexpr std::size_t kArenaBytes = std::size_t{2} << 20;
+
+    // Null with `error` saying why when the file cannot be streamed.
+    static std::unique_ptr<VorbisStream> Open(const std::filesystem::path& file, int deviceRate, std::string& error);
     VorbisStream(const VorbisStream&) = delete;
     VorbisStream& operator=(const VorbisStream&) = delete;
     ~VorbisStream();
@@ -38,15 +52,20 @@ public:
     std::size_t Read(std::span<std::int16_t> out);
 
 private:
-    VorbisStream(stb_vorbis* vorbis, int fileRate, bool doubled);
+    VorbisStream(MappedFile file, std::unique_ptr<char[]> arena, stb_vorbis* vorbis, int deviceRate);
     void DecodeAhead();
     std::size_t Decode(std::span<std::int16_t> out);
 
+    MappedFile file_;
+    std::unique_ptr<char[]> arena_;  // the decoder's, itself included
     stb_vorbis* vorbis_;
+    int channels_;
     int rate_;
     std::optional<RateDoubler> doubler_;  // for a file at half the rate
     bool flushed_ = false;
     std::vector<std::int16_t> decoded_;  // a block at the file's rate, to be doubled
+    static constexpr std::size_t kPartFrames = 4096;
+    std::vector<float> interleaved_;  // a part of a block, every channel, to be mixed down
     std::vector<std::int16_t> ahead_;
     std::size_t aheadFrom_ = 0;
     std::size_t aheadTo_ = 0;

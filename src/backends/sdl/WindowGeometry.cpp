@@ -20,8 +20,8 @@ std::optional<WindowGeometry> WindowGeometry::Read(ConfigFile config, Log& log) 
     WindowGeometry g;
     g.x = config.Int("window.x", -kMaxOffset, kMaxOffset);
     g.y = config.Int("window.y", -kMaxOffset, kMaxOffset);
-    g.width = config.Int("window.width", kMinSide, kMaxSide);
-    g.height = config.Int("window.height", kMinSide, kMaxSide);
+    g.width = config.Int("window.width", WindowBounds::kMinWidth, WindowBounds::kMaxSide);
+    g.height = config.Int("window.height", WindowBounds::kMinHeight, WindowBounds::kMaxSide);
     if (!config.errors().empty()) {
         log.Warning(config.errors().front() + "; the window opens at its default place");
         return std::nullopt;

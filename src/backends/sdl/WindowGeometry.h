@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/WindowBounds.h"
+
 namespace lumora {
 
 class ConfigFile;
@@ -18,9 +20,7 @@ struct WindowGeometry {
     int width = 0;
     int height = 0;
 
-    // Sizes outside these are not a window a player made.
-    static constexpr int kMinSide = 120;
-    static constexpr int kMaxSide = 16384;
+    // Sizes outside WindowBounds, or places this far off, are not a window a player made.
     static constexpr int kMaxOffset = 65536;
 
     // The file's geometry; none when it is missing, or damaged (said once in the log).

@@ -14,6 +14,9 @@ class Button : public Component {
 public:
     Ref<Graphic> target;
     bool interactable = true;
+    // The key focus starts here when its panel opens (the answer that keeps
+    // the player in the game), not on the panel's first control.
+    bool focusFirst = false;
     std::vector<Binding<>> onClick;
 
     bool CanBePressed() const { return interactable && IsActive() && target && target->CanBeTouched(); }

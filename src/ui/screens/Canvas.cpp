@@ -8,6 +8,7 @@
 #include "engine/PrefStore.h"
 #include "engine/Scene.h"
 #include "ui/about/Canvas_About.h"
+#include "ui/screens/Canvas_HowToPlay.h"
 #include "ui/screens/CanvasControllerBase.h"
 #include "ui/screens/Canvas_BestRecords.h"
 #include "ui/screens/Canvas_GameProcess_Pause.h"
@@ -39,6 +40,7 @@ void Canvas::OnCreate() {
     canvas_Options = self.GetComponent<Canvas_Options>();
     canvas_About = self.GetComponent<Canvas_About>();
     canvas_GameProcess_Pause = self.GetComponent<Canvas_GameProcess_Pause>();
+    canvas_HowToPlay = self.GetComponent<Canvas_HowToPlay>();
     soundtrackPlayer = ComponentOfObject<SoundtrackPlayer>(scene(), "SoundtrackPlayer");
     soundPlayer = ComponentOfObject<SoundPlayer>(scene(), "SoundPlayer");
     postProc_volumeLumora = ComponentOfObject<GlowVolume>(scene(), "VolumeLumora");
@@ -100,7 +102,8 @@ void Canvas::SetMode() {
 void Canvas::PanelsInitialization() {
     SetShownIfNeeded(GO_panelMainMenu, true);
     for (const Ref<GameObject>* panel : {&GO_panelNewGame, &GO_panelTop, &GO_panelBottom, &GO_panelEndMoves,
-                                         &GO_panelBestRecords, &GO_panelOptions, &GO_panelAbout, &GO_panelExit}) {
+                                         &GO_panelBestRecords, &GO_panelOptions, &GO_panelAbout, &GO_panelExit,
+                                         &GO_panelHowToPlay}) {
         SetShownIfNeeded(*panel, false);
     }
 }

@@ -21,6 +21,7 @@ class Canvas_BestRecords;
 class Canvas_Options;
 class Canvas_About;
 class Canvas_GameProcess_Pause;
+class Canvas_HowToPlay;
 class SoundtrackPlayer;
 class SoundPlayer;
 class LanguageController;
@@ -58,6 +59,10 @@ public:
     Ref<GameObject> GO_text_minusLife, GO_text_buttonShuffle, GO_text_noMoreLives, GO_text_gameOver;
     Ref<TextLabel> text_outOfMoves, text_minusLife, text_reshuffle, text_noMoreLives, text_GameOver,
         text_BackToMainMenu;
+    // At a game over: the score reached, and whether it is the mode's new best.
+    Ref<GameObject> GO_text_finalScore, GO_text_newBest;
+    Ref<TextLabel> text_finalScore, text_newBest;
+    std::string str_finalScore = "Final score";
 
     // Best-records panel.
     Ref<TextLabel> text_panelBestRecords_BestRecords, text_panelBestRecords_veryEasyMode,
@@ -94,6 +99,12 @@ public:
     // Exit panel.
     Ref<TextLabel> text_panelExit_ExitQuestion, text_panelExit_button_No, text_panelExit_button_Yes;
 
+    // How to play: opened from the main menu (and by the window's F1).
+    Ref<GameObject> GO_panelHowToPlay;
+    Ref<TextLabel> text_button_howToPlay, text_panelHowToPlay_Title, text_howToPlay_swap, text_howToPlay_score,
+        text_howToPlay_chains, text_howToPlay_hint, text_howToPlay_lives, text_howToPlay_pause,
+        text_panelHowToPlay_button_Back;
+
     // Mode names, replaced whenever a language is applied.
     std::string str_veryEasyMode = "Very Easy Mode";
     std::string str_easyMode = "Easy Mode";
@@ -109,6 +120,7 @@ public:
     Ref<Canvas_Options> canvas_Options;
     Ref<Canvas_About> canvas_About;
     Ref<Canvas_GameProcess_Pause> canvas_GameProcess_Pause;
+    Ref<Canvas_HowToPlay> canvas_HowToPlay;
     Ref<SoundtrackPlayer> soundtrackPlayer;
     Ref<SoundPlayer> soundPlayer;
     Ref<GlowVolume> postProc_volumeLumora;

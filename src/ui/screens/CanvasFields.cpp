@@ -12,6 +12,7 @@ std::span<const CanvasField<GameObject>> CanvasObjectFields() {
         LUMORA_FIELD(GO_panelExit),     LUMORA_FIELD(GO_text_minusLife),   LUMORA_FIELD(GO_text_buttonShuffle),
         LUMORA_FIELD(GO_text_noMoreLives), LUMORA_FIELD(GO_text_gameOver), LUMORA_FIELD(GO_slider_soundVolume),
         LUMORA_FIELD(GO_slider_musicVolume), LUMORA_FIELD(GO_slider_lumoraVolume),
+        LUMORA_FIELD(GO_text_finalScore), LUMORA_FIELD(GO_text_newBest), LUMORA_FIELD(GO_panelHowToPlay),
     };
     return fields;
 }
@@ -50,6 +51,10 @@ std::span<const CanvasField<TextLabel>> CanvasLabelFields() {
         LUMORA_FIELD(text_button_RateTheGame), LUMORA_FIELD(text_button_PrivacyPolicy),
         LUMORA_FIELD(text_panelAbout_Button_Back), LUMORA_FIELD(text_panelExit_ExitQuestion),
         LUMORA_FIELD(text_panelExit_button_No), LUMORA_FIELD(text_panelExit_button_Yes),
+        LUMORA_FIELD(text_finalScore), LUMORA_FIELD(text_newBest), LUMORA_FIELD(text_button_howToPlay),
+        LUMORA_FIELD(text_panelHowToPlay_Title), LUMORA_FIELD(text_howToPlay_swap), LUMORA_FIELD(text_howToPlay_score),
+        LUMORA_FIELD(text_howToPlay_chains), LUMORA_FIELD(text_howToPlay_hint), LUMORA_FIELD(text_howToPlay_lives),
+        LUMORA_FIELD(text_howToPlay_pause), LUMORA_FIELD(text_panelHowToPlay_button_Back),
     };
     return fields;
 }

@@ -51,7 +51,8 @@ TimedRoutine Canvas_Panel_EndMoves::EnablePanel_EndMoves_WithDelay() {
     if (c.soundPlayer) c.soundPlayer->Sound_LifeWasted();
     if (c.GO_panelEndMoves->IsShownSelf()) co_return;
     Global.isPause = true;
-    if (c.canvas_BestRecords) c.canvas_BestRecords->WriteCountOfRecords(prefs.GetInt(keys::currentGameMode));
+    const int mode = prefs.GetInt(keys::currentGameMode);
+    if (c.canvas_BestRecords) c.canvas_BestRecords->WriteCountOfRecords(mode);
     c.GO_panelEndMoves->SetShown(true);
     c.GO_panelBottom->SetShown(false);
     c.GO_board->SetShown(false);
@@ -63,6 +64,12 @@ TimedRoutine Canvas_Panel_EndMoves::EnablePanel_EndMoves_WithDelay() {
         co_return;
     }
     ShowMessages(false);
+    finalScore_ = Global.score;
+    SetFinalScore();
+    // The score reached is the mode's best now. Compared with the best before
+    // this moment instead, a game whose pauses (or the window losing focus)
+    // had already recorded its score would never be told.
+    SetShownIfNeeded(c.GO_text_newBest, finalScore_ > 0 && finalScore_ >= prefs.GetInt(keys::TotalScore(mode)));
     Global.score = 0;
     c.SetScore();
     if (c.canvas_mainMenu_button_continue) c.canvas_mainMenu_button_continue->Initialization_Button_Continue();
@@ -74,6 +81,13 @@ void Canvas_Panel_EndMoves::ShowMessages(bool livesLeft) {
     SetShownIfNeeded(c.GO_text_buttonShuffle, livesLeft);
     SetShownIfNeeded(c.GO_text_noMoreLives, !livesLeft);
     SetShownIfNeeded(c.GO_text_gameOver, !livesLeft);
+    SetShownIfNeeded(c.GO_text_finalScore, !livesLeft);
+    if (livesLeft) SetShownIfNeeded(c.GO_text_newBest, false);
+}
+
+void Canvas_Panel_EndMoves::SetFinalScore() {
+    const Canvas& c = canvas();
+    if (c.text_finalScore) c.text_finalScore->text = c.str_finalScore + ": " + Canvas::FormatScore(finalScore_);
 }
 
 void Canvas_Panel_EndMoves::Button_Reshuffle() {

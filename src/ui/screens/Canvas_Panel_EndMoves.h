@@ -16,6 +16,8 @@ public:
     void EnablePanel_EndMoves();
     void Button_Reshuffle();
     void Button_BackToMainMenu();
+    // The last game over's score under its caption, in the language in force.
+    void SetFinalScore();
 
     // A phone or a browser may end the program in the background without
     // a word, so the life owed is taken as soon as the app leaves the
@@ -32,6 +34,7 @@ private:
     bool lifeOwed_ = false;
     // The owed life was taken before the panel opened.
     bool lifeTakenEarly_ = false;
+    int finalScore_ = 0;
 };
 
 }  // namespace lumora

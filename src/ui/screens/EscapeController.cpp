@@ -7,6 +7,7 @@
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_BestRecords.h"
 #include "ui/screens/Canvas_GameProcess_Pause.h"
+#include "ui/screens/Canvas_HowToPlay.h"
 #include "ui/screens/Canvas_Panel_EndMoves.h"
 #include "ui/screens/Canvas_Panel_NewGame.h"
 #include "ui/settings/Canvas_Options.h"
@@ -36,6 +37,8 @@ void EscapeController::Back() {
         c.canvas_Panel_NewGame->Button_Back();
     } else if (shown(c.GO_panelOptions)) {
         c.canvas_Options->Button_Back();
+    } else if (shown(c.GO_panelHowToPlay)) {
+        c.canvas_HowToPlay->Button_Back();
     } else if (shown(c.GO_panelTop) && shown(c.GO_panelBottom)) {
         c.canvas_GameProcess_Pause->Button_Pause();
     } else if (shown(c.GO_panelExit)) {

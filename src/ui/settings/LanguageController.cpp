@@ -7,6 +7,7 @@
 #include "engine/PrefStore.h"
 #include "ui/screens/Canvas.h"
 #include "ui/screens/Canvas_MainMenu_Continue.h"
+#include "ui/screens/Canvas_Panel_EndMoves.h"
 #include "ui/screens/Canvas_Panel_NewGame.h"
 #include "ui/settings/LabelTexts.h"
 
@@ -28,6 +29,7 @@ constexpr StringText<Canvas> kStrings[] = {
     {&Canvas::str_veryHardMode, &L::str_veryHardMode},
     {&Canvas::str_destriptionOfMode_figures, &L::str_DescriptionOfMode_figures},
     {&Canvas::str_destriptionOfMode_pointMultiplier, &L::str_DescriptionOfMode_pointMultiplier},
+    {&Canvas::str_finalScore, &L::str_finalScore},
 };
 
 // Every label of the game screen that shows a text of the record, panel by panel.
@@ -104,6 +106,17 @@ constexpr LabelText<Canvas> kLabels[] = {
     {&Canvas::text_panelExit_ExitQuestion, &L::str_panelExit_Question},
     {&Canvas::text_panelExit_button_Yes, &L::str_panelExit_button_Yes},
     {&Canvas::text_panelExit_button_No, &L::str_panelExit_button_No},
+    // How to play, and the game over's new best.
+    {&Canvas::text_button_howToPlay, &L::str_howToPlay},
+    {&Canvas::text_panelHowToPlay_Title, &L::str_howToPlay},
+    {&Canvas::text_howToPlay_swap, &L::str_howToPlay_swap},
+    {&Canvas::text_howToPlay_score, &L::str_howToPlay_score},
+    {&Canvas::text_howToPlay_chains, &L::str_howToPlay_chains},
+    {&Canvas::text_howToPlay_hint, &L::str_howToPlay_hint},
+    {&Canvas::text_howToPlay_lives, &L::str_howToPlay_lives},
+    {&Canvas::text_howToPlay_pause, &L::str_howToPlay_pause},
+    {&Canvas::text_panelHowToPlay_button_Back, &L::str_Back},
+    {&Canvas::text_newBest, &L::str_newBest},
 };
 }  // namespace
 
@@ -136,6 +149,7 @@ void LanguageController::SetLanguage() {
     c.SetMode();
     if (c.canvas_mainMenu_button_continue) c.canvas_mainMenu_button_continue->Initialization_Button_Continue();
     if (c.canvas_Panel_NewGame) c.canvas_Panel_NewGame->InitializationModeButtons();
+    if (c.canvas_Panel_EndMoves) c.canvas_Panel_EndMoves->SetFinalScore();
     // What the platform draws itself: the share notice, the stand-in banner, a browser's store.
     engine().application().SetPlatformTexts(PlatformTextsOf(*l));
 }
