@@ -17,6 +17,7 @@ namespace {
 
 using lumora::ConfigFile;
 using lumora::Log;
+using lumora::WindowBounds;
 using lumora::WindowGeometry;
 
 void Require(bool ok, const char* what) {
@@ -28,8 +29,8 @@ void Require(bool ok, const char* what) {
 bool WithinBounds(const WindowGeometry& g) {
     return g.x >= -WindowGeometry::kMaxOffset && g.x <= WindowGeometry::kMaxOffset &&
            g.y >= -WindowGeometry::kMaxOffset && g.y <= WindowGeometry::kMaxOffset &&
-           g.width >= WindowGeometry::kMinSide && g.width <= WindowGeometry::kMaxSide &&
-           g.height >= WindowGeometry::kMinSide && g.height <= WindowGeometry::kMaxSide;
+           g.width >= WindowBounds::kMinWidth && g.width <= WindowBounds::kMaxSide &&
+           g.height >= WindowBounds::kMinHeight && g.height <= WindowBounds::kMaxSide;
 }
 
 }  // namespace

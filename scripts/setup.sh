@@ -24,7 +24,8 @@ player=(
 # The suite and the benchmarks: GoogleTest and Google Benchmark, SDL_image
 # (the tests read and save pictures; the game links none), the driver's
 # answers read as JSON, Xvfb and ImageMagick for the window's screenshots,
-# groff for the manual page's check; bench/window_peers.sh and the F1 test
+# groff for the manual page's check, fonttools to cut the fonts as the page
+# has them for the test of their glyphs; bench/window_peers.sh and the F1 test
 # click and type with xdotool (with a session bus for KDiamond and the
 # first-frame probe's X library); bench/whole_process.sh times and sums.
 test=(
@@ -32,7 +33,7 @@ test=(
   libsdl2-image-dev
   nlohmann-json3-dev
   xvfb imagemagick xdotool dbus libx11-dev
-  groff-base
+  groff-base fonttools
   time bc
 )
 # scripts/web.sh: emscripten, the SDL stack built from Debian's sources,

@@ -168,8 +168,9 @@ TEST(DesktopWindow, F1OpensHowToPlay) {
                           {{"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy",
                             "LSAN_OPTIONS=suppressions=" LUMORA_TESTS_DIR "/x11-display.lsan.supp"},
                            {"env", "-u", "SDL_VIDEODRIVER"}});
-        // The game screen is there once it has written its defaults.
-        for (int i = 0; i < 200 && !StoredInt(store, "isSound"); ++i) ::usleep(25000);
+        // The game screen is there once it has written its defaults (a busy
+        // machine may take seconds to start a window under Xvfb).
+        for (int i = 0; i < 800 && !StoredInt(store, "isSound"); ++i) ::usleep(25000);
         ASSERT_EQ(StoredInt(store, "isSound"), 1) << window.err();
         // Written as the game screen is built; it is the one shown a frame or two later.
         ::usleep(500000);

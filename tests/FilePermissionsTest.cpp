@@ -16,7 +16,6 @@
 namespace lumora {
 namespace {
 
-using testing::ScopedEnv;
 using testing::TempDir;
 namespace fs = std::filesystem;
 
@@ -99,7 +98,7 @@ TEST(FilePermissions, WindowCfgIsPrivateAndKeepsAModeTheSameWay) {
 TEST(FilePermissions, TheFoldersMadeForTheStoreAreThePlayersAlone) {
     TempDir dir;
     const mode_t there = ModeOf(dir.path);
-    const ScopedEnv data("XDG_DATA_HOME", (dir.path / "data").string());
+    const ScopedEnvironment data("XDG_DATA_HOME", (dir.path / "data").string());
     const fs::path file = UserPrefsFile();
     EXPECT_EQ(file, dir.path / "data" / "Lumora" / "Quorbit" / "prefs.store");
     for (const fs::path& folder : {dir.path / "data", dir.path / "data" / "Lumora", file.parent_path()}) {

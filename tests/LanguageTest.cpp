@@ -37,10 +37,11 @@ const std::set<std::string> kSharedByUkrainianAndRussian{"str_Back", "str_Sound"
                                                          "str_Pause", "str_bannerAd"};
 const std::set<std::string> kSameInEveryLanguage{"str_NameOfGame_Lumora", "str_NameOfGame_Quorbit", "str_bannerTitle",
                                                  "str_creditFont"};
-// Texts the platform draws itself rather than a label: the share notice
-// and the stand-in banner.
-const std::set<std::string> kShownByThePlatform{"str_linkCopied", "str_bannerTitle", "str_bannerTagline",
-                                                "str_bannerAd"};
+// Texts the platform draws itself rather than a label: the share notice,
+// the stand-in banner and a browser's word on its store.
+const std::set<std::string> kShownByThePlatform{"str_linkCopied",      "str_bannerTitle",      "str_bannerTagline",
+                                                "str_bannerAd",        "str_progressNotKept", "str_openInAnotherTab",
+                                                "str_playHere"};
 
 // Labels whose text is no record's: counts and scores in digits, the
 // version after the fixed "V. ", the language arrows, the credited font's
@@ -179,6 +180,9 @@ TEST(Language, TheTextsThePlatformDrawsFollowTheLanguage) {
         EXPECT_EQ(shown.bannerTitle, l.str_bannerTitle);
         EXPECT_EQ(shown.bannerTagline, l.str_bannerTagline);
         EXPECT_EQ(shown.bannerAd, l.str_bannerAd);
+        EXPECT_EQ(shown.progressNotKept, l.str_progressNotKept);
+        EXPECT_EQ(shown.openInAnotherTab, l.str_openInAnotherTab);
+        EXPECT_EQ(shown.playHere, l.str_playHere);
     }
     GameData data = testing::LoadGameData();
     data.languages[0] = Marked();
@@ -188,7 +192,8 @@ TEST(Language, TheTextsThePlatformDrawsFollowTheLanguage) {
         if (!kShownByThePlatform.count(field.name)) continue;
         const std::string marker = std::string("<") + field.name + ">";
         EXPECT_TRUE(p.linkCopied == marker || p.bannerTitle == marker || p.bannerTagline == marker ||
-                    p.bannerAd == marker)
+                    p.bannerAd == marker || p.progressNotKept == marker || p.openInAnotherTab == marker ||
+                    p.playHere == marker)
             << field.name << " reaches the platform";
     }
 }

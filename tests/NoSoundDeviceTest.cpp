@@ -48,17 +48,11 @@ private:
     int saved_;
 };
 
-struct ScopedEnv {
-    ScopedEnv(const char* name, const char* value) : name_(name) { setenv(name, value, 1); }
-    ~ScopedEnv() { unsetenv(name_); }
-    const char* name_;
-};
-
 // ALSA on a device that is not there, as on a machine without a sound card:
 // its default handler would print its own configuration errors first.
 TEST(NoSoundDevice, OneLineOfTheGameAndNoneOfAlsa) {
-    const ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
-    const ScopedEnv device("AUDIODEV", "lumora_no_such_sound_device");
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedEnvironment device("AUDIODEV", "lumora_no_such_sound_device");
     TempDir folder;
     Log log;
     CapturedStandardError standardError;

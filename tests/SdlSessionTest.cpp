@@ -13,7 +13,6 @@
 namespace lumora {
 namespace {
 
-using testing::ScopedEnv;
 using testing::TempDir;
 
 // Page faults of the child processes this one has waited for: a child that
@@ -37,13 +36,13 @@ TEST(SdlSession, StartsNoSessionBusWhenTheDesktopRunsNone) {
     const auto ran = dir.path / "dbus-launch-ran";
     std::ofstream(bin / "dbus-launch") << "#!/bin/sh\necho \"$@\" >> '" << ran.string() << "'\nexit 1\n";
     ASSERT_EQ(::chmod((bin / "dbus-launch").c_str(), 0755), 0);
-    const ScopedEnv path("PATH", bin.string() + ":" + std::getenv("PATH"));
-    const ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
-    const ScopedEnv runtime("XDG_RUNTIME_DIR", dir.path.string());  // with no bus in it
+    const ScopedEnvironment path("PATH", bin.string() + ":" + std::getenv("PATH"));
+    const ScopedEnvironment address("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+    const ScopedEnvironment runtime("XDG_RUNTIME_DIR", dir.path.string());  // with no bus in it
     // libdbus launches a bus only for an X display; none need be there.
-    const ScopedEnv display("DISPLAY", ":4242");
-    const ScopedEnv video("SDL_VIDEODRIVER", "dummy");
-    const ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    const ScopedEnvironment display("DISPLAY", ":4242");
+    const ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+    const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
     const long faultsBefore = ChildFaults();
     {
         const SdlSession session;
@@ -71,10 +70,10 @@ TEST(SdlSession, StartsNoSessionBusWhenTheDesktopRunsNone) {
 // reason told.
 TEST(SdlSession, ADisplayNamedButNotThereIsAskedForByNameAndSaysWhy) {
     TempDir dir;
-    const ScopedEnv display("DISPLAY", ":4242");  // no server
-    const ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
-    const ScopedEnv runtime("XDG_RUNTIME_DIR", dir.path.string());  // nor a Wayland display by default
-    const ScopedEnv video("SDL_VIDEODRIVER", std::nullopt);
+    const ScopedEnvironment display("DISPLAY", ":4242");  // no server
+    const ScopedEnvironment wayland("WAYLAND_DISPLAY", std::nullopt);
+    const ScopedEnvironment runtime("XDG_RUNTIME_DIR", dir.path.string());  // nor a Wayland display by default
+    const ScopedEnvironment video("SDL_VIDEODRIVER", std::nullopt);
     const SdlSession session;
     EXPECT_FALSE(session.ok());
     EXPECT_EQ(session.error(), "no display to show it on (x11 not available)");

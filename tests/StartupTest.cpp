@@ -170,6 +170,7 @@ TEST(Startup, TheFourTextsComeFromTheStoredLanguage) {
         EXPECT_EQ(LabelOf(run, "PrivacyPolicyLink").text, l.str_button_privacyPolicy);
         EXPECT_EQ(LabelOf(run, "ButtonAccept").text, l.str_button_Accept);
         EXPECT_EQ(LabelOf(run, "ButtonDecline").text, l.str_button_Decline);
+        EXPECT_EQ(run.platform.application.platformTexts().progressNotKept, l.str_progressNotKept);
     }
 }
 

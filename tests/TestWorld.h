@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/GameSession.h"
+#include "engine/ScopedEnvironment.h"
 #include "backends/headless/HeadlessPlatform.h"
 
 namespace lumora::testing {
@@ -48,32 +49,6 @@ struct TempDir {
     static inline int counter = 0;
 };
 
-// An environment variable set (or, given none, unset) for as long as this
-// lives, then put back as it was.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // A whole file's bytes; empty when it cannot be read.
 inline std::string ReadFile(const std::filesystem::path& file) {

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Stages the page's data: web/stage-data.sh DATA GENERATED OUT. The game's
 # data and the host build's pictures and sounds are copied as they are but
-# for the icons, which are not the game's; the fonts are cut down to the glyphs of every
-# text the game can show (the three languages, the configuration's credits
-# and the renderer's own words), which is most of what the page would
-# otherwise download.
+# for the icons, which are not the game's; the fonts are cut down to the
+# glyphs of every text the game can show (cut-fonts.sh), which is most of
+# what the page would otherwise download.
 set -euo pipefail
 data="$1"
 generated="$2"
@@ -41,12 +40,4 @@ for wav in "$out"/generated/sounds/*.wav; do
   case "$(basename "$wav")" in click_*) ;; *) mv "$wav" "$sounds/" ;; esac
 done
 
-texts="$(mktemp)"
-trap 'rm -f "$texts"' EXIT
-cat "$data"/lang/*.lang "$data"/*.cfg > "$texts"
-for font in "$data"/fonts/*.ttf; do
-  # Every printable ASCII and Latin-1 character too: numbers, versions and
-  # addresses are made at run time.
-  pyftsubset "$font" --text-file="$texts" --unicodes='U+0020-007E,U+00A0-00FF' \
-    --layout-features='kern,liga' --no-hinting --desubroutinize --output-file="$out/fonts/$(basename "$font")"
-done
+bash "$(dirname "$0")/cut-fonts.sh" "$data" "$data/../src" "$out/fonts"

@@ -5,13 +5,19 @@
 namespace lumora {
 
 // The texts a platform shows of its own accord, in the interface's language:
-// the notice after sharing copied the link, and the stand-in banner where no
-// ad network serves one. Empty until the game's language is applied.
+// the notice after sharing copied the link, the stand-in banner where no
+// ad network serves one, and what a browser says of a store it cannot
+// keep. Empty until the game's language is applied.
 struct PlatformTexts {
     std::string linkCopied;
     std::string bannerTitle;
     std::string bannerTagline;
     std::string bannerAd;
+    // A browser's store: one it cannot keep, one another tab holds, and the
+    // button that takes it over.
+    std::string progressNotKept;
+    std::string openInAnotherTab;
+    std::string playHere;
 };
 
 // The application as the platform runs it: quitting, its version, opening

@@ -23,6 +23,8 @@ constexpr LabelText<Preload> kLabels[] = {
 void LanguageController_PreloadScene::OnFirstEnable() {
     if (auto index = LanguageController::RecordIndex(engine().prefs().GetString(keys::language))) itemLanguage = *index;
     PutTexts<Preload>(*this, itemsLang[itemLanguage], kLabels);
+    // A notice over the start-up screen (a browser's store not kept) speaks its language too.
+    engine().application().SetPlatformTexts(PlatformTextsOf(itemsLang[itemLanguage]));
 }
 
 }  // namespace lumora

@@ -1,5 +1,5 @@
 // The page's side of the game, run before the game starts: the arguments
-// from the address, the store in IndexedDB, sound after the first gesture,
+// from the address, sound after the first gesture,
 // the tab's visibility, the back button, sharing, and the test hook
 // window.lumora.
 (function () {
@@ -28,35 +28,8 @@
     });
   });
 
-  // The store's folder lives in IndexedDB, read back before main() runs.
-  Module.preRun.push(function () {
-    FS.mkdir("/prefs");
-    FS.mount(IDBFS, {}, "/prefs");
-    addRunDependency("lumora-store");
-    FS.syncfs(true, function (error) {
-      if (error) console.warn("PREFS: IndexedDB: " + error + "; starting with a fresh store");
-      removeRunDependency("lumora-store");
-    });
-  });
-
-  // One IndexedDB commit at a time; writes made meanwhile go in the next.
-  var store = { committing: false, again: false, commits: 0, waiting: [] };
-  Module.lumoraCommitStore = function () {
-    if (store.committing) { store.again = true; return; }
-    store.committing = true;
-    FS.syncfs(false, function (error) {
-      store.committing = false;
-      if (error) console.warn("PREFS: IndexedDB: " + error);
-      store.commits++;
-      if (store.again) { store.again = false; Module.lumoraCommitStore(); return; }
-      var waiting = store.waiting.splice(0);
-      waiting.forEach(function (resolve) { resolve(); });
-    });
-  };
-  function storeSettled() {
-    if (!store.committing) return Promise.resolve();
-    return new Promise(function (resolve) { store.waiting.push(resolve); });
-  }
+  // The store's folder in IndexedDB is store.js's.
+  function storeSettled() { return Module.lumoraStoreSettled(); }
 
   // Chromium lets sound start only in a gesture's handler, and touchstart
   // does not count as one.
@@ -116,6 +89,20 @@
   document.addEventListener("visibilitychange", function () { setHidden(document.hidden); });
   window.addEventListener("pagehide", function () { setHidden(true); });
   window.addEventListener("pageshow", function (event) { if (event.persisted) setHidden(false); });
+
+  // A new device pixel ratio alone (a zoom, another screen) fires no
+  // resize, and SDL reads the ratio on a resize: it is told of one. Each
+  // animation frame looks, as a media query's change event does not come
+  // in every browser (nor for an emulated ratio).
+  var pixelRatio = window.devicePixelRatio;
+  function watchPixelRatio() {
+    if (window.devicePixelRatio !== pixelRatio) {
+      pixelRatio = window.devicePixelRatio;
+      window.dispatchEvent(new Event("resize"));
+    }
+    requestAnimationFrame(watchPixelRatio);
+  }
+  requestAnimationFrame(watchPixelRatio);
 
   // The browser's back button is the game's back key: an entry of our own
   // catches it and is put back each time.
@@ -178,8 +165,6 @@
     stats: function (reset) { return Module.ccall("lumora_stats", "string", ["number"], [reset ? 1 : 0]); },
     music: function () { return JSON.stringify(music); },
     sounds: function () { return JSON.stringify(sounds); },
-    store: function () {
-      return JSON.stringify({ committing: store.committing || store.again, commits: store.commits });
-    },
+    store: function () { return JSON.stringify(Module.lumoraStoreState()); },
   };
 })();

@@ -10,6 +10,8 @@ import os from "node:os";
 import path from "node:path";
 import { appCases } from "./app-cases.mjs";
 import { GamePage, desktop, hasInk, launch, phone, scoringSwap, startServer, webDir } from "./harness.mjs";
+import { deviceCases } from "./device-cases.mjs";
+import { storeCases } from "./store-cases.mjs";
 
 const port = Number(process.env.LUMORA_WEB_TEST_PORT || 8941);
 const shots = process.env.LUMORA_WEB_SCREENSHOTS || path.join(webDir, "screenshots");
@@ -317,6 +319,8 @@ try {
   await badArguments(server.address);
   await slowLink(server.address);
   await exitLeaves(server.address);
+  await storeCases({ step, newProfile, address: server.address });
+  await deviceCases({ step, newProfile, address: server.address });
   await appCases({ step, newProfile, port: port + 1 });
 } finally {
   server.stop();

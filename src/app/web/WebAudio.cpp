@@ -15,10 +15,32 @@ EM_JS(void, FetchLaterOnPage, (const char* generated, const char* names), {
     Module.lumoraFetchLater(UTF8ToString(generated), UTF8ToString(names).split("\n").filter(Boolean));
 });
 
+// Whether the browser's output was sounding and is now suspended.
+EM_JS(bool, SuspendOutput, (), {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context || context.state !== "running") return false;
+    context.suspend();
+    return true;
+});
+
+EM_JS(void, ResumeOutput, (), {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context) context.resume();
+});
+
 // How many of the effects the page holds back are still on their way.
 EM_JS(int, SoundsPendingOnPage, (), { return Module.lumoraSoundsPending(); });
 
 }  // namespace
+
+void WebAudio::SetHidden(bool hidden) {
+    if (hidden && !suspended_) {
+        suspended_ = SuspendOutput();
+    } else if (!hidden && suspended_) {
+        suspended_ = false;
+        ResumeOutput();
+    }
+}
 
 WebAudio::WebAudio(std::filesystem::path generatedFolder, Log& log)
     : folder_(generatedFolder), device_(std::move(generatedFolder), log) {}

@@ -48,6 +48,10 @@ public:
     // The track streaming now, or empty (waiting counts as not streaming).
     std::string streaming() const;
 
+    // A hidden tab is silent: the browser's output is suspended, and resumed
+    // on showing only if it was sounding then.
+    void SetHidden(bool hidden);
+
 private:
     struct Waiting {
         int channel;
@@ -65,6 +69,7 @@ private:
     int musicChannel_ = -1;  // the channel whose track started last
     std::string musicClip_;
     bool fetched_ = false;
+    bool suspended_ = false;
 };
 
 }  // namespace lumora

@@ -56,6 +56,7 @@ WebGame::WebGame(GameSession& session, SdlWindow& window, WebPlatform& platform)
     : session_(session), engine_(session.engine()), window_(window), platform_(platform), sdlInput_(session, &window) {
     session_.AfterEachFrame([this] {
         platform_.store.AfterFrame();
+        platform_.TellStore();
         Collect();
     });
 }
@@ -90,6 +91,7 @@ void WebGame::RunFrame(double now) {
         firstPresentedAt_ = emscripten_get_now();
         // The music stays out of the first download: it comes now.
         platform_.audio.FetchMusic();
+        if (afterFirstFrame_) afterFirstFrame_();
     }
     if (engine_.HasQuit()) Finish();
 }
@@ -107,10 +109,12 @@ void WebGame::SetHidden(bool hidden) {
     if (hidden == hidden_ || finished_) return;
     hidden_ = hidden;
     platform_.renderer.SetHidden(hidden);
+    platform_.audio.SetHidden(hidden);
     if (hidden) session_.PointerCancel();
     // The game records the best score and flushes the store on pausing.
     engine_.AppPause(hidden);
     platform_.store.AfterFrame();
+    platform_.TellStore();
     Collect();
 }
 
@@ -233,6 +237,7 @@ std::string WebGame::Stats() {
         .Raw("presented", json::Number(static_cast<int>(platform_.renderer.framesPresented())))
         .Raw("atRest", json::Bool(driver::AtRest(engine_)))
         .Str("music", platform_.audio.streaming())
+        .Str("notice", platform_.notice.text())
         .Close();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     WebGame(GameSession& session, SdlWindow& window, WebPlatform& platform);
 
     void Step();
+    // Work that waits until the first frame is on screen.
+    void AfterFirstFrame(std::function<void()> then) { afterFirstFrame_ = std::move(then); }
     void SetHidden(bool hidden);
     // The browser's back button: the game's back key.
     void BackKey() { session_.BackKey(); }
@@ -43,7 +46,8 @@ public:
     // Frame figures for the page's benchmark and test, as JSON: the frame
     // number, frames, their mean and longest work since the last reset (the
     // first frame of all left out), when the first frame was presented, and
-    // whether the game is at rest as the driver's `settle` means it.
+    // whether the game is at rest as the driver's `settle` means it, the
+    // music streaming and the last notice shown.
     std::string Stats();
     // Starts the frame figures afresh (the first presented frame is kept).
     void ResetStats() { stats_ = FrameStats{}; }
@@ -77,6 +81,7 @@ private:
         double workMs = 0;
         double longestMs = 0;
     } stats_;
+    std::function<void()> afterFirstFrame_;
     bool firstFrameRun_ = false;
     // Milliseconds from the page's navigation to the end of the first frame presented.
     double firstPresentedAt_ = -1;

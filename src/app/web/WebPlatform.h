@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ namespace lumora {
 // Every service of a run in a browser tab: SDL's drawing and sound, the
 // store in IndexedDB, the tab's application, and sharing by the browser's
 // share sheet where it has one, else by the clipboard (the notice says so
-// only once the clipboard took the text).
+// only once the clipboard took the text). A store the page cannot keep,
+// or one another tab keeps, is said once on screen.
 struct WebPlatform {
     struct Options {
         std::string language;  // empty: the browser's
@@ -33,6 +35,9 @@ struct WebPlatform {
     Services services() { return Services{prefs, application, audio, android, ads, log, &renderer}; }
     // The page's answer to a share by the clipboard.
     void SharedToClipboard(bool copied);
+    // After each frame: logs what the page said of the store, and once the
+    // game's language is applied, tells the player when it is not kept.
+    void TellStore();
 
     Log log;
     WebStore store;
@@ -47,6 +52,9 @@ struct WebPlatform {
 
 private:
     void Share(const std::string& text);
+
+    // How the store is kept, when the player is yet to be told.
+    std::optional<WebStore::Keeping> untold_;
 };
 
 }  // namespace lumora

@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
     GameSession session(platform.services(), seed, kReferenceScreen);
     RegisterScreens(session.engine(), *data);
     WebGame game(session, *window, platform);
+    // The browser's gamepads drive the game as the desktop's controllers do.
+    game.AfterFirstFrame([&sdl] { sdl.StartGameControllers(); });
     ConnectPage(game);
     EM_ASM({ Module.lumoraStarted(); });
     emscripten_set_main_loop_arg(StepGame, &game, 0, 1);

@@ -1,5 +1,7 @@
 #include "backends/sdl/SdlSession.h"
 
+#include "engine/ScopedEnvironment.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -20,28 +22,6 @@
 namespace lumora {
 
 namespace {
-
-// An environment variable set for as long as this lives, then put back as it was.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-    ~ScopedVariable() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 #if defined(__linux__) && !defined(__ANDROID__)
 bool Given(const char* variable) {
@@ -78,12 +58,12 @@ bool StartVideo(const char* driver = nullptr) {
     // whole table of compose sequences: milliseconds of start-up for text
     // input the game never takes. Only SDL's start sees the empty table;
     // the programs the game launches (a browser for a link) get the usual.
-    const ScopedVariable noCompose("XCOMPOSEFILE", "/dev/null");
+    const ScopedEnvironment noCompose("XCOMPOSEFILE", "/dev/null");
     // Without a session bus libdbus would launch one for SDL (dbus-launch,
     // which grabs the X server and writes under HOME) and leave it running
     // after the game. SDL asks once, at its start, and goes without when
     // there is none.
-    std::optional<ScopedVariable> noBus;
+    std::optional<ScopedEnvironment> noBus;
     if (!SessionBusRuns()) noBus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     // SDL's own order without Wayland, which cannot be there; the game's
     // one line then says why no window opens.

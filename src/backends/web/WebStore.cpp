@@ -25,4 +25,18 @@ void WebStore::Commit() {
     EM_ASM({ Module.lumoraCommitStore(); });
 }
 
+std::vector<WebStore::Report> WebStore::TakeReports() {
+    std::vector<Report> reports;
+    while (EM_ASM_INT({ return Module.lumoraStoreReports.length; }) > 0) {
+        const int keeping = EM_ASM_INT({ return Module.lumoraStoreReports[0].keeping; });
+        const int size = EM_ASM_INT({ return lengthBytesUTF8(Module.lumoraStoreReports[0].why) + 1; });
+        std::string why(static_cast<std::size_t>(size), '\0');
+        EM_ASM({ stringToUTF8(Module.lumoraStoreReports.shift().why, $0, $1); }, why.data(), size);
+        why.resize(static_cast<std::size_t>(size - 1));
+        const Keeping kept = keeping == 1 ? Keeping::NotKept : keeping == 2 ? Keeping::OtherTab : Keeping::Kept;
+        reports.push_back({kept, std::move(why)});
+    }
+    return reports;
+}
+
 }  // namespace lumora

@@ -39,6 +39,11 @@ std::optional<ItemLanguage> ItemLanguage::Parse(std::string_view text, std::stri
     return Read(ConfigFile::Parse(text, std::move(fileName)), errors);
 }
 
+PlatformTexts PlatformTextsOf(const ItemLanguage& l) {
+    return {l.str_linkCopied,      l.str_bannerTitle,      l.str_bannerTagline, l.str_bannerAd,
+            l.str_progressNotKept, l.str_openInAnotherTab, l.str_playHere};
+}
+
 std::optional<LanguageRecords> LoadLanguageRecords(const std::filesystem::path& folder,
                                                    std::vector<std::string>& errors) {
     LanguageRecords records;

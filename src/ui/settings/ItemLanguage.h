@@ -7,11 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Application.h"
+
 namespace lumora {
 
 // Every interface text, in the order of the language records' files: the
 // screens' texts, the credits' captions, then the texts the platform shows
-// itself (the share notice and the stand-in banner), then how to play. A new
+// itself (the share notice, the stand-in banner, and a browser's word on
+// a store it cannot keep), then how to play. A new
 // text is one entry here, one line in each lang/*.lang file and one row of
 // the language controller's tables for the label that shows it.
 #define LUMORA_LANGUAGE_FIELDS(X)                                                                                 \
@@ -27,7 +30,8 @@ namespace lumora {
     X(str_panelExit_button_Yes) X(str_panelExit_button_No) X(str_Lives) X(str_Life) X(str_Pause)                  \
     X(str_button_Accept) X(str_button_Decline) X(str_consentQuestion) X(str_creditFont) X(str_creditSound1)       \
     X(str_creditSound2) X(str_creditSoundtrack1) X(str_creditSoundtrack2) X(str_creditSoundtrack3)                \
-    X(str_linkCopied) X(str_bannerTitle) X(str_bannerTagline) X(str_bannerAd) X(str_howToPlay)                    \
+    X(str_linkCopied) X(str_bannerTitle) X(str_bannerTagline) X(str_bannerAd) X(str_progressNotKept)              \
+    X(str_openInAnotherTab) X(str_playHere) X(str_howToPlay)                                                      \
     X(str_howToPlay_swap) X(str_howToPlay_score) X(str_howToPlay_chains) X(str_howToPlay_hint)                    \
     X(str_howToPlay_lives) X(str_howToPlay_pause)
 
@@ -46,6 +50,9 @@ struct ItemLanguage {
     static std::optional<ItemLanguage> Parse(std::string_view text, std::string fileName,
                                              std::vector<std::string>& errors);
 };
+
+// The texts the platform draws itself, in this language.
+PlatformTexts PlatformTextsOf(const ItemLanguage& l);
 
 // The three records in their fixed order: English, Ukrainian, Russian.
 using LanguageRecords = std::array<ItemLanguage, 3>;

@@ -150,8 +150,8 @@ void LanguageController::SetLanguage() {
     if (c.canvas_mainMenu_button_continue) c.canvas_mainMenu_button_continue->Initialization_Button_Continue();
     if (c.canvas_Panel_NewGame) c.canvas_Panel_NewGame->InitializationModeButtons();
     if (c.canvas_Panel_EndMoves) c.canvas_Panel_EndMoves->SetFinalScore();
-    // What the platform draws itself: the share notice, the stand-in banner.
-    engine().application().SetPlatformTexts({l->str_linkCopied, l->str_bannerTitle, l->str_bannerTagline, l->str_bannerAd});
+    // What the platform draws itself: the share notice, the stand-in banner, a browser's store.
+    engine().application().SetPlatformTexts(PlatformTextsOf(*l));
 }
 
 }  // namespace lumora
