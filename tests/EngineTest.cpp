@@ -232,6 +232,57 @@ TEST(Engine, InstantiatedTemplatesRunCreateAtOnceAndFirstEnableNextFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"copy.create", "copy.firstEnable", "copy.fixed", "copy.frame"}));
 }
 
+// A component with no work of its own, and one of a type derived from it
+// that has every kind: the engine leaves the first kind out once its empty
+// defaults have run, never the second.
+class Quiet : public Component {};
+class Busy : public Quiet {
+public:
+    Busy(std::vector<std::string>& journal, std::string tag, double due)
+        : journal_(journal), tag_(std::move(tag)), due_(due) {}
+    void OnFrame() override { journal_.push_back(tag_ + ".frame"); }
+    void OnFixedStep() override { journal_.push_back(tag_ + ".fixed"); }
+    double NextDueTime() const override { return due_; }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string tag_;
+    double due_;
+};
+
+TEST(Engine, ComponentsWithoutWorkAreLeftOutAndTheRestKeepTheirTurns) {
+    std::vector<std::string> journal;
+    Ref<GameObject> hidden;
+    TestWorld world([&](Scene& s) {
+        s.CreateObject("Q1").AddComponent<Quiet>();
+        s.CreateObject("A").AddComponent<Busy>(journal, "a", 50.0);
+        s.CreateObject("Q2").AddComponent<Quiet>();
+        auto& h = s.CreateObject("Hidden");
+        h.AddComponent<Busy>(journal, "hidden", 7.0);
+        h.SetShown(false);
+        hidden = h.ref();
+    });
+    world.Frames(3, 0.02);
+    EXPECT_EQ(world.engine.NextDueTime(), 50.0);
+
+    // Added after the quiet type was left out, between busy ones in creation order.
+    journal.clear();
+    Scene& scene = world.scene();
+    scene.Find("A")->AddChild("Q3").AddComponent<Quiet>();
+    scene.CreateObject("B").AddComponent<Busy>(journal, "b", 9.0);
+    hidden->SetShown(true);
+    world.Frames(1, 0.02);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.fixed", "hidden.fixed", "b.fixed", "a.frame", "hidden.frame",
+                                                 "b.frame"}));
+    EXPECT_EQ(world.engine.NextDueTime(), 7.0);
+
+    scene.Remove(*hidden);
+    world.Frames(1, 0.02);
+    EXPECT_EQ(world.engine.NextDueTime(), 9.0);
+    scene.Remove(scene.Find("B"));
+    EXPECT_EQ(world.engine.NextDueTime(), 50.0);
+}
+
 TEST(Engine, ScreensLoadOnALaterFrameAndReplaceTheCurrentOne) {
     std::vector<std::string> journal;
     TestWorld world([&](Scene& s) { s.CreateObject("Old").AddComponent<Recorder>(journal, "old"); });

@@ -10,6 +10,15 @@ Scene& Component::scene() const { return owner_->scene(); }
 
 Engine& Component::engine() const { return owner_->scene().engine(); }
 
+void Component::OnFrame() { without_ |= Scene::Bit(Scene::Work::Frame); }
+
+void Component::OnFixedStep() { without_ |= Scene::Bit(Scene::Work::FixedStep); }
+
+double Component::NextDueTime() const {
+    without_ |= Scene::Bit(Scene::Work::DueTime);
+    return kNeverDue;
+}
+
 bool Component::IsActive() const { return enabled && !owner_->IsRemoved() && owner_->IsShown(); }
 
 std::shared_ptr<const Lifetime> Component::lifetime() const { return owner_->lifetime(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 #include "engine/Ref.h"
@@ -24,8 +25,12 @@ public:
 
     virtual void OnCreate() {}
     virtual void OnFirstEnable() {}
-    virtual void OnFrame() {}
-    virtual void OnFixedStep() {}
+    // The defaults of OnFrame, OnFixedStep and NextDueTime tell the screen
+    // that this kind of component has no such work, and it then asks no
+    // component of its type again (see Scene::ForEachWith). An override
+    // never calls them.
+    virtual void OnFrame();
+    virtual void OnFixedStep();
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
 
@@ -37,7 +42,7 @@ public:
     // engine's time when it has such work now. Work that shows every frame
     // (an animation) needs no report: a frame that draws keeps the loop
     // awake. Asked only while the component runs.
-    virtual double NextDueTime() const { return kNeverDue; }
+    virtual double NextDueTime() const;
 
     GameObject& gameObject() const { return *owner_; }
     Scene& scene() const;
@@ -66,6 +71,9 @@ private:
     GameObject* owner_ = nullptr;
     bool created_ = false;
     bool firstEnabled_ = false;
+    // Which of the kinds of work (Scene::Work, one bit each) this
+    // component's type was found not to have.
+    mutable std::uint8_t without_ = 0;
 };
 
 // A checked reference to a component; it reads as gone once the component's

@@ -54,10 +54,11 @@ double Engine::NextDueTime() {
     if (pendingScene_ || services_.application.QuitRequested()) return time_;
     double next = routines_.NextResume();
     if (scene_) {
-        scene_->ForEachComponent([&](Component& c) {
-            if (!c.IsActive()) return;
-            if (!c.firstEnabled_) next = time_;  // its first enable is due
-            else next = std::min(next, c.NextDueTime());
+        scene_->ForEachAwaitingFirstEnable([&](const Component& c) {
+            if (c.IsActive()) next = time_;  // its first enable is due
+        });
+        scene_->ForEachWith(Scene::Work::DueTime, [&](const Component& c) {
+            if (Runs(c)) next = std::min(next, c.NextDueTime());
         });
     }
     return std::max(next, time_);
@@ -76,8 +77,8 @@ void Engine::SwapInLoadedScene() {
 
 void Engine::FirstEnableShown() {
     if (!scene_) return;
-    scene_->ForEachComponent([](Component& c) {
-        if (!c.firstEnabled_ && c.created_ && c.IsActive()) {
+    scene_->ForEachAwaitingFirstEnable([](Component& c) {
+        if (c.created_ && c.IsActive()) {
             c.firstEnabled_ = true;
             c.OnFirstEnable();
         }
@@ -90,7 +91,7 @@ void Engine::RunFixedSteps() {
     while (TimeReached(fixedAccumulator_, kFixedStep)) {
         fixedAccumulator_ -= kFixedStep;
         if (!scene_) continue;
-        scene_->ForEachComponent([](Component& c) {
+        scene_->ForEachWith(Scene::Work::FixedStep, [](Component& c) {
             if (Runs(c)) c.OnFixedStep();
         });
     }
@@ -120,7 +121,7 @@ void Engine::DeliverInput(const FrameInput& input) {
 
 void Engine::RunFrameCallbacks() {
     if (!scene_) return;
-    scene_->ForEachComponent([](Component& c) {
+    scene_->ForEachWith(Scene::Work::Frame, [](Component& c) {
         if (Runs(c)) c.OnFrame();
     });
 }

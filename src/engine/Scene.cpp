@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeinfo>
 
 namespace lumora {
 
@@ -52,6 +53,9 @@ void Scene::Remove(GameObject& object) {
     for (Component*& c : components_) {
         if (c && c->gameObject().IsRemoved()) c = nullptr;
     }
+    const auto gone = [](const Component& c) { return c.gameObject().IsRemoved(); };
+    for (ComponentList& list : withWork_) list.ClearWhere(gone);
+    awaitingFirstEnable_.ClearWhere(gone);
     std::erase_if(awaitingCreate_, [](Component* c) { return c->gameObject().IsRemoved(); });
     auto& siblings = object.parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
@@ -67,8 +71,27 @@ void Scene::FreeRemoved() {
     }
 }
 
+void Scene::Learn(const Component& c, ComponentList& list) {
+    withoutByType_[typeid(c)] |= c.without_;
+    list.MarkStale();
+}
+
+bool Scene::Lacks(Component& c, std::uint8_t work) const {
+    if (c.without_ & work) return true;
+    const auto known = withoutByType_.find(typeid(c));
+    if (known == withoutByType_.end()) return false;
+    c.without_ |= known->second;
+    return (c.without_ & work) != 0;
+}
+
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    if (const auto known = withoutByType_.find(typeid(component)); known != withoutByType_.end())
+        component.without_ = known->second;
+    for (std::size_t work = 0; work < withWork_.size(); ++work) {
+        if (!(component.without_ & Bit(static_cast<Work>(work)))) withWork_[work].Add(&component);
+    }
+    awaitingFirstEnable_.Add(&component);
     if (buildDepth_ > 0) {
         awaitingCreate_.push_back(&component);
         return;

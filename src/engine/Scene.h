@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/ComponentList.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 
@@ -55,6 +58,37 @@ public:
         }
     }
 
+    // The work the engine asks of components every frame or step.
+    enum class Work : std::uint8_t { Frame, FixedStep, DueTime };
+    static constexpr std::uint8_t Bit(Work work) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(work)); }
+
+    // ForEachComponent over only the components that may have `work`: a
+    // screen has hundreds of components and a handful with work. Once the
+    // empty default of a component's type has run (see Component::OnFrame),
+    // no component of that type is visited for that work again.
+    template <class F>
+    void ForEachWith(Work work, F&& visit) {
+        const std::uint8_t bit = Bit(work);
+        ComponentList& list = withWork_[static_cast<std::size_t>(work)];
+        list.ForEach(
+            [&](Component& c) {
+                visit(c);
+                if (c.without_ & bit) Learn(c, list);
+            },
+            [&](Component& c) { return Lacks(c, bit); });
+    }
+    // ForEachComponent over only those whose first enable has not run.
+    template <class F>
+    void ForEachAwaitingFirstEnable(F&& visit) {
+        awaitingFirstEnable_.ForEach(
+            [&](Component& c) {
+                if (c.firstEnabled_) return;
+                visit(c);
+                if (c.firstEnabled_) awaitingFirstEnable_.MarkStale();
+            },
+            [](const Component& c) { return c.firstEnabled_; });
+    }
+
     // Counts every show and hide of an object, so that an object's shown
     // state, worked out from its parents, can be kept until the next.
     void ShownChanged() { ++shownChanges_; }
@@ -70,6 +104,9 @@ private:
     friend class GameObject;
     std::uint64_t shownChanges_ = 1;
     void Register(Component& component);
+    // Every component of `c`'s type lacks what `c` was found to lack.
+    void Learn(const Component& c, ComponentList& list);
+    bool Lacks(Component& c, std::uint8_t work) const;
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
 
@@ -77,6 +114,9 @@ private:
     Engine* engine_;
     std::unique_ptr<GameObject> root_;
     std::vector<Component*> components_;
+    std::array<ComponentList, 3> withWork_;
+    ComponentList awaitingFirstEnable_;
+    std::unordered_map<std::type_index, std::uint8_t> withoutByType_;
     std::vector<Component*> awaitingCreate_;
     std::vector<std::unique_ptr<GameObject>> removed_;
     int buildDepth_ = 0;
