@@ -175,6 +175,49 @@ TEST(SdlAudio, AnEffectReachesTheDeviceAtItsVolume) {
     EXPECT_TRUE(std::all_of(after, heard.end(), [](std::int16_t s) { return s == 0; }));
 }
 
+// After a second of the game's time with nothing playing, the device is
+// given nothing more (SDL's audio thread is held still, so it stops waking)
+// until the next effect, which it is then given whole.
+TEST(SdlAudio, AQuietDeviceRestsUntilTheNextEffect) {
+    TempDir folder;
+    const auto output = folder.path / "device.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.string().c_str(), 1);
+    std::vector<std::int16_t> tone(4410, 1000);
+    WriteWav(folder.path / "sounds" / "tone.wav", tone, 44100);
+    std::uintmax_t rested = 0;
+    {
+        Log log;
+        SdlAudio audio(folder.path, log);
+        const int channel = audio.OpenChannel();
+        audio.Advance(0);
+        ASSERT_TRUE(audio.hasDevice());
+        audio.Advance(0.6);
+        EXPECT_FALSE(audio.held());
+        audio.Advance(0.6);
+        ASSERT_TRUE(audio.held());
+        SDL_Delay(100);  // a buffer being written when it was held ends
+        rested = std::filesystem::file_size(output);
+        SDL_Delay(300);
+        EXPECT_EQ(std::filesystem::file_size(output), rested) << "the device was given buffers while at rest";
+
+        audio.Play(channel, "tone", 1.0f);
+        EXPECT_FALSE(audio.held());
+        for (int waited = 0; audio.IsPlaying(channel) && waited < 200; ++waited) SDL_Delay(10);
+        audio.Advance(0.5);
+        EXPECT_FALSE(audio.held()) << "held again before a second of quiet";
+        SDL_Delay(50);
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_AUDIODRIVER");
+    const std::string bytes = ReadFile(output);
+    std::vector<std::int16_t> heard(bytes.size() / 2);
+    std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
+    ASSERT_GE(heard.size(), rested / 2 + tone.size());
+    EXPECT_EQ(std::count(heard.begin() + static_cast<std::ptrdiff_t>(rested / 2), heard.end(), std::int16_t{1000}),
+              static_cast<std::ptrdiff_t>(tone.size()));
+}
+
 // A track that is not Ogg Vorbis, or whose headers are damaged past its
 // first page: one warning each, however often it is asked for, and silence.
 TEST(SdlAudio, AnUnreadableTrackIsSaidOnceAndStaysSilent) {

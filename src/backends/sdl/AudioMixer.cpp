@@ -64,6 +64,8 @@ bool AudioMixer::IsPlaying(int channel) const {
     return Plays(voices_[static_cast<std::size_t>(channel)]);
 }
 
+bool AudioMixer::AnyPlaying() const { return std::any_of(voices_.begin(), voices_.end(), Plays); }
+
 void AudioMixer::SetVolume(int channel, float volume) {
     if (Voice* voice = Find(channel)) voice->gain = GainOf(volume);
 }

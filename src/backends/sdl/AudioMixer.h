@@ -28,6 +28,7 @@ public:
     // Frees the channel's stream, if it has one.
     void Stop(int channel);
     bool IsPlaying(int channel) const;
+    bool AnyPlaying() const;
     void SetVolume(int channel, float volume);
 
     // Fills `out`; true when the music ended in it (its stream is freed).

@@ -20,6 +20,9 @@ constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 // and the audio thread wakes 22 times a second (each wake costs more than
 // the mixing in it).
 constexpr int kBufferSamples = 2048;
+// After this much of the game's time with nothing playing, the audio thread
+// is held still until the next clip (see HoldWhileQuiet).
+constexpr double kQuietBeforeHold = 1.0;
 
 void WakeTheLoop() {
     SDL_Event event{};
@@ -76,7 +79,9 @@ void SdlAudio::OpenDevice() {
 }
 
 SdlAudio::~SdlAudio() {
-    // Stops the audio thread before the mixer and the effects go.
+    // Stops the audio thread before the mixer and the effects go; a held
+    // thread could not end.
+    Release();
     if (device_) SDL_CloseAudioDevice(device_);
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -164,6 +169,7 @@ void SdlAudio::Play(int channel, const std::string& clipName, float volume) {
         const DeviceLock lock(device_);
         mixer_.PlayEffect(channel, clip.samples, volume);
     }
+    Release();
 }
 
 // The file is opened before the lock is taken, so the audio thread never
@@ -179,8 +185,11 @@ void SdlAudio::PlayMusic(int channel, Clip& clip, float volume) {
         silentLeft_[static_cast<std::size_t>(channel)] = 0;
         return;
     }
-    const DeviceLock lock(device_);
-    mixer_.PlayMusic(channel, std::move(stream), volume);
+    {
+        const DeviceLock lock(device_);
+        mixer_.PlayMusic(channel, std::move(stream), volume);
+    }
+    Release();
 }
 
 void SdlAudio::Stop(int channel) {
@@ -204,8 +213,35 @@ void SdlAudio::SetVolume(int channel, float volume) {
 
 void SdlAudio::Advance(double seconds) {
     if (!opened_) OpenDevice();
-    if (device_) return;
+    if (device_) return HoldWhileQuiet(seconds);
     for (double& left : silentLeft_) left = std::max(left - seconds, 0.0);
+}
+
+// SDL's audio thread wakes for every buffer, 22 times a second, even to
+// play silence, and pausing the device does not stop it. Held off the
+// mixer by the device's lock, it waits without waking: the sound server
+// or the card plays silence meanwhile. The next clip lets it go, and it
+// mixes at once, no later than it would have. Closing the device instead
+// would cost a reopen (and SDL's close waits for the server's buffer to
+// drain, over a second on PulseAudio).
+void SdlAudio::HoldWhileQuiet(double seconds) {
+    if (held_) return;
+    bool playing = false;
+    {
+        const DeviceLock lock(device_);
+        playing = mixer_.AnyPlaying();
+    }
+    quietFor_ = playing ? 0 : quietFor_ + seconds;
+    if (quietFor_ < kQuietBeforeHold) return;
+    SDL_LockAudioDevice(device_);
+    held_ = true;
+}
+
+void SdlAudio::Release() {
+    if (!held_) return;
+    held_ = false;
+    quietFor_ = 0;
+    SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace lumora

@@ -27,7 +27,8 @@ class Log;
 // Without a sound device the game plays silently: every clip still "plays"
 // for its length, so the game's timing stays the same, and the log says
 // once that there is no sound. When a track ends, an SDL_USEREVENT wakes a
-// loop that waits for events.
+// loop that waits for events. After a second with nothing playing the
+// audio thread is held still until the next clip plays.
 class SdlAudio : public AudioOutput {
 public:
     SdlAudio(std::filesystem::path generatedFolder, Log& log);
@@ -37,6 +38,8 @@ public:
 
     // True once the device is open.
     bool hasDevice() const { return device_ != 0; }
+    // True while nothing plays and the audio thread is held still.
+    bool held() const { return held_; }
 
     int OpenChannel() override;
     void Play(int channel, const std::string& clip, float volume) override;
@@ -56,6 +59,8 @@ private:
     };
     void OpenDevice();
     void StopTheMixer();
+    void HoldWhileQuiet(double seconds);
+    void Release();
     Clip& Load(const std::string& name);
     void LoadEffect(const std::filesystem::path& file, Clip& clip) const;
     void PlayMusic(int channel, Clip& clip, float volume);
@@ -71,6 +76,8 @@ private:
     std::vector<double> silentLeft_;  // how long each channel's clip "plays" while there is no device
     AudioMixer mixer_;
     SDL_AudioDeviceID device_ = 0;
+    double quietFor_ = 0;  // the game's seconds with nothing playing
+    bool held_ = false;    // the main thread holds the device's lock
 };
 
 }  // namespace lumora
