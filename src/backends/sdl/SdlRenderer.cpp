@@ -77,8 +77,9 @@ float SdlRenderer::GlowWeight(Scene& scene) {
     float weight = 0;
     bool found = false;
     scene.ForEachComponent([&](Component& c) {
+        if (found) return;
         auto* volume = ScreenLayout::As<GlowVolume>(c);
-        if (found || !volume || !volume->IsActive()) return;
+        if (!volume || !volume->IsActive()) return;
         found = true;
         weight = volume->isGlobal ? std::clamp(volume->weight, 0.0f, 1.0f) : 0;
     });

@@ -91,8 +91,13 @@ void SdlSceneDrawer::DrawGlowSource(const SdlPainter& painter) {
 }
 
 void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
+    if (!walked_) {
+        space_.ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) { shown_.push_back({&object, at}); });
+        walked_ = true;
+    }
     std::optional<ScreenRect> clip;
-    space_.ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) {
+    for (const auto& [objectShown, at] : shown_) {
+        GameObject& object = *objectShown;
         if (clip != at.clip) {
             clip = at.clip;
             painter.Clip(at.clip);
@@ -109,7 +114,7 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
             else if (auto* slider = ScreenLayout::As<Slider>(*c)) DrawSlider(painter, *slider, at.rect);
             else if (auto* bar = ScreenLayout::As<Scrollbar>(*c)) DrawScrollbar(painter, *bar, at.rect);
         }
-    });
+    }
 }
 
 Rgba SdlSceneDrawer::Shine(Rgba color) const { return glowSource_ ? Squared(color) : color; }

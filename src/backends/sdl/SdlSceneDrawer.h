@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/ScreenLayout.h"
 #include "backends/sdl/SdlPainter.h"
@@ -20,7 +21,9 @@ class TextLabel;
 // Draws one screen's drawables in tree order through a painter: sprites,
 // images and panels, labels, sliders, scrollbars and particle bursts. Drawn
 // through a measuring painter, each component's calls make one item of the
-// painter's record.
+// painter's record. The screen is walked once, at the first pass: every
+// later pass of the same frame (the parts, the glow's source) draws the
+// same objects at the same places.
 class SdlSceneDrawer {
 public:
     SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text);
@@ -51,6 +54,12 @@ private:
     double now_;
     bool glowSource_ = false;
     std::map<const Scrollbar*, float> handleLengths_;  // of the scroll views' bars, as a share of the bar
+    struct Shown {
+        GameObject* object;
+        ScreenLayout::Placement at;
+    };
+    std::vector<Shown> shown_;  // the walk of the first pass, in draw order
+    bool walked_ = false;
 };
 
 }  // namespace lumora
