@@ -28,6 +28,11 @@ public:
 
     // Calls are recorded into `record`, nothing is drawn.
     void Measure(SdlDrawRecord& record) { record_ = &record; }
+    // The record being made, while measuring; else null.
+    const SdlDrawRecord* record() const { return record_; }
+    // Whether calls that touch only `pixels` (output pixels, as a record
+    // covers them) draw nothing here, outside the part drawn.
+    bool Misses(const SDL_Rect& pixels) const { return !SDL_HasIntersection(&pixels, &part_); }
     // While measuring: the calls from here on belong to the drawable `key`.
     void Begin(const void* key) const {
         if (record_) record_->Begin(key);

@@ -95,6 +95,11 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
         space_.ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) { shown_.push_back({&object, at}); });
         walked_ = true;
     }
+    const SdlDrawRecord* record = painter.record();
+    const bool measuring = record && !measured_;
+    // Glow sources are drawn at another scale than the record's.
+    const bool leaveOut = measured_ && !glowSource_;
+    std::size_t drawable = 0;
     std::optional<ScreenRect> clip;
     for (const auto& [objectShown, at] : shown_) {
         GameObject& object = *objectShown;
@@ -102,19 +107,26 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
             clip = at.clip;
             painter.Clip(at.clip);
         }
-        const bool control = glowSource_ && !at.inWorld;
         for (const auto& c : object.components()) {
             if (!c->enabled) continue;
+            if (leaveOut && drawable < covered_.size() && painter.Misses(covered_[drawable++])) continue;
             painter.Begin(c.get());
-            if (auto* sprite = ScreenLayout::As<SpriteRenderer>(*c)) DrawSprite(painter, *sprite, at);
-            else if (auto* image = ScreenLayout::As<Image>(*c)) DrawImage(painter, *image, AsShown(object, *image), at);
-            else if (auto* burst = ScreenLayout::As<ParticleEffect>(*c)) DrawBurst(painter, *burst, at.rect);
-            else if (control) continue;
-            else if (auto* label = ScreenLayout::As<TextLabel>(*c)) DrawLabel(painter, *label, AsShown(object, *label), at);
-            else if (auto* slider = ScreenLayout::As<Slider>(*c)) DrawSlider(painter, *slider, at.rect);
-            else if (auto* bar = ScreenLayout::As<Scrollbar>(*c)) DrawScrollbar(painter, *bar, at.rect);
+            DrawComponent(painter, object, *c, at);
+            if (measuring) covered_.push_back(record->items().back().bounds);
         }
     }
+    measured_ = measured_ || measuring;
+}
+
+void SdlSceneDrawer::DrawComponent(const SdlPainter& painter, const GameObject& object, const Component& c,
+                                   const ScreenLayout::Placement& at) {
+    if (auto* sprite = ScreenLayout::As<SpriteRenderer>(c)) DrawSprite(painter, *sprite, at);
+    else if (auto* image = ScreenLayout::As<Image>(c)) DrawImage(painter, *image, AsShown(object, *image), at);
+    else if (auto* burst = ScreenLayout::As<ParticleEffect>(c)) DrawBurst(painter, *burst, at.rect);
+    else if (glowSource_ && !at.inWorld) return;
+    else if (auto* label = ScreenLayout::As<TextLabel>(c)) DrawLabel(painter, *label, AsShown(object, *label), at);
+    else if (auto* slider = ScreenLayout::As<Slider>(c)) DrawSlider(painter, *slider, at.rect);
+    else if (auto* bar = ScreenLayout::As<Scrollbar>(c)) DrawScrollbar(painter, *bar, at.rect);
 }
 
 Rgba SdlSceneDrawer::Shine(Rgba color) const { return glowSource_ ? Squared(color) : color; }

@@ -23,7 +23,9 @@ class TextLabel;
 // through a measuring painter, each component's calls make one item of the
 // painter's record. The screen is walked once, at the first pass: every
 // later pass of the same frame (the parts, the glow's source) draws the
-// same objects at the same places.
+// same objects at the same places, and a part leaves out the drawables
+// whose measured pixels lie wholly outside it (each of their calls would
+// draw nothing there).
 class SdlSceneDrawer {
 public:
     SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text);
@@ -38,6 +40,8 @@ public:
 private:
     void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const ScreenLayout::Placement& at);
     void DrawAll(const SdlPainter& painter);
+    void DrawComponent(const SdlPainter& painter, const GameObject& object, const Component& c,
+                       const ScreenLayout::Placement& at);
     // `shown` is the colour as the player sees it: a disabled button's is dimmed.
     void DrawImage(const SdlPainter& painter, const Image& image, Rgba shown, const ScreenLayout::Placement& at);
     void DrawLabel(const SdlPainter& painter, const TextLabel& label, Rgba shown, const ScreenLayout::Placement& at);
@@ -59,6 +63,8 @@ private:
         ScreenLayout::Placement at;
     };
     std::vector<Shown> shown_;  // the walk of the first pass, in draw order
+    std::vector<SDL_Rect> covered_;  // what each drawable of the measuring pass covers, in draw order
+    bool measured_ = false;
     bool walked_ = false;
 };
 
