@@ -6,7 +6,8 @@
 #   the median of five launches),
 #   RSS and PSS at the main menu 5 s in, CPU at the main menu, CPU in a
 #   resting game (ours in mode 4 with the hint pulsing, from a fresh store
-#   with the default options, then again with the glow switched on), CPU
+#   with the default options, then again with the glow switched on, and
+#   with the music switched off), CPU
 #   in play with a swap every 0.5 s (clicks on two neighbouring cells, by
 #   xdotool).
 # CPU is the share of one core over 36 s (LUMORA_BENCH_CPU_SECONDS: a longer
@@ -144,11 +145,18 @@ measure() {
     sleep 12
     figure[$name,restglow]=$(cpu_over "$seconds")
     stop
+    # The music switched off: what the frames and the quiet sound device cost.
+    start "$name" --press Canvas_MainMenu.Button_Options --press Canvas_Options.Button_Music_On_Off \
+      --press Canvas_Options.Button_Back "${game[@]}"
+    sleep 12
+    figure[$name,restquiet]=$(cpu_over "$seconds")
+    stop
   fi
   start "$name" "${game[@]}"; sleep 4; into_game "$name"; sleep 8
   figure[$name,rest]=$(cpu_over "$seconds")
-  # The peers have no glow to switch on.
+  # The peers have no glow to switch on; their resting figure stands for both.
   [ "$name" = lumora ] || figure[$name,restglow]=${figure[$name,rest]}
+  [ "$name" = lumora ] || figure[$name,restquiet]=${figure[$name,rest]}
   swapping "$name" "$seconds" & local swapper=$!
   figure[$name,play]=$(cpu_over "$seconds")
   wait "$swapper" || echo "window_peers: the swaps in $name did not all go through" >&2
@@ -169,7 +177,9 @@ for game in "${games[@]}"; do measure "$game"; done
 
 rows=(first "launch → first painted frame (ms)" rss "RSS at the main menu, 5 s in (MiB)" pss "PSS at the main menu (MiB)"
       menu "CPU at the main menu (%)" rest "CPU in a resting game, hint pulsing (%)"
-      restglow "CPU in a resting game, the glow on (ours; the peers have none) (%)" play "CPU in play, a swap every 0.5 s (%)")
+      restglow "CPU in a resting game, the glow on (ours; the peers have none) (%)"
+      restquiet "CPU in a resting game, the music off (ours; the peers as they rest) (%)"
+      play "CPU in play, a swap every 0.5 s (%)")
 printf '| figure |'; for g in "${games[@]}"; do printf ' %s |' "$g"; done; printf ' ours / best peer |\n'
 printf '|---|'; for _ in "${games[@]}"; do printf '%s' '---|'; done; printf '%s\n' '---|'
 for ((i = 0; i < ${#rows[@]}; i += 2)); do
