@@ -109,6 +109,20 @@ void SdlGlow::Release() {
     lightSize_ = {0, 0};
     width_ = 0;
     height_ = 0;
+    unlitPixels_ = {};
+    unlitArea_ = {0, 0, 0, 0};
+    unlitWhole_ = false;
+}
+
+void SdlGlow::KeepAreaOf(const Letterbox& letterbox) {
+    const ScreenRect& area = letterbox.area();
+    const SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                          static_cast<int>(area.height)};
+    if (SDL_RectEquals(&pixels, &unlitArea_)) return;
+    unlitArea_ = pixels;
+    unlitPixels_.assign(static_cast<std::size_t>(std::max(pixels.w, 0)) * static_cast<std::size_t>(std::max(pixels.h, 0)),
+                        0);
+    unlitWhole_ = false;
 }
 
 Uint8 SdlGlow::PassStrength(const SDL_Point (&taps)[5]) {
@@ -135,8 +149,13 @@ bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<S
         Release();
         return false;
     }
-    if (!Prepare(width, height)) return false;
+    if (!Prepare(width, height)) {
+        // Frames drawn without the light keep nothing of the unlit frame.
+        Release();
+        return false;
+    }
     letterbox_ = letterbox;
+    if (software_) KeepAreaOf(letterbox);
     strength_ = static_cast<Uint8>(std::lround(std::clamp(weight, 0.0f, 1.0f) * 255));
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     const SDL_Rect whole{0, 0, width_, height_};
@@ -219,7 +238,10 @@ SDL_Rect SdlGlow::Lit(const SDL_Rect& part) const {
 }
 
 void SdlGlow::Add(const SDL_Rect& part, SDL_Point origin) {
-    if (software_) return AddEnlarged(part, origin);
+    if (software_) {
+        KeepUnlit(part, origin);
+        return Relight(part, origin);
+    }
     const ScreenRect& area = letterbox_.area();
     Modulate(bright_.get(), SDL_BLENDMODE_ADD, strength_);
     const SDL_Rect clip{part.x - origin.x, part.y - origin.y, part.w, part.h};
@@ -254,14 +276,27 @@ SDL_Texture* SdlGlow::LightTarget(int width, int height) {
         lightSize_ = {std::max(width, lightSize_.x), std::max(height, lightSize_.y)};
         light_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, lightSize_.x,
                                        lightSize_.y));
-        if (light_) Modulate(light_.get(), SDL_BLENDMODE_ADD, 255);
+        if (light_) Modulate(light_.get(), SDL_BLENDMODE_NONE, 255);
     }
     return light_.get();
 }
 
-void SdlGlow::AddEnlarged(const SDL_Rect& part, SDL_Point origin) {
+void SdlGlow::KeepUnlit(const SDL_Rect& part, SDL_Point origin) {
     const SDL_Rect lit = Lit(part);
-    if (lit.w <= 0 || lit.h <= 0 || bloomPixels_.empty()) return;
+    if (lit.w <= 0 || lit.h <= 0 || unlitPixels_.empty()) return;
+    const SDL_Rect from{lit.x - origin.x, lit.y - origin.y, lit.w, lit.h};
+    Uint32* into = unlitPixels_.data() + static_cast<std::ptrdiff_t>(lit.y - unlitArea_.y) * unlitArea_.w +
+                   (lit.x - unlitArea_.x);
+    if (SDL_RenderReadPixels(renderer_, &from, SDL_PIXELFORMAT_ARGB8888, into, unlitArea_.w * 4) != 0) {
+        unlitWhole_ = false;
+        return;
+    }
+    if (SDL_RectEquals(&lit, &unlitArea_)) unlitWhole_ = true;
+}
+
+void SdlGlow::Relight(const SDL_Rect& part, SDL_Point origin) {
+    const SDL_Rect lit = Lit(part);
+    if (lit.w <= 0 || lit.h <= 0 || bloomPixels_.empty() || unlitPixels_.empty()) return;
     SDL_Texture* light = LightTarget(lit.w, lit.h);
     const SDL_Rect used{0, 0, lit.w, lit.h};
     void* pixels = nullptr;
@@ -293,16 +328,20 @@ void SdlGlow::AddEnlarged(const SDL_Rect& part, SDL_Point origin) {
         const std::uint32_t up = 256 - v.weight;
         const std::uint32_t down = v.weight;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        const Uint32* unlit = unlitPixels_.data() +
+                              static_cast<std::ptrdiff_t>(lit.y + y - unlitArea_.y) * unlitArea_.w + (lit.x - unlitArea_.x);
         for (std::size_t x = 0; x < columns_.size(); ++x) {
             const std::uint32_t a = upper_.redBlue[x];
             const std::uint32_t b = lower_.redBlue[x];
             const auto level = [&](std::uint32_t top, std::uint32_t bottom) {
                 return ((top * up + bottom * down) * strength + (1u << 23)) >> 24;
             };
-            const std::uint32_t red = level(a >> 16, b >> 16);
-            const std::uint32_t blue = level(a & 0xFFFFu, b & 0xFFFFu);
-            const std::uint32_t green = level(upper_.green[x], lower_.green[x]);
-            row[x] = 0xFF000000u | (red << 16) | (green << 8) | blue;
+            // Added as SDL adds an opaque picture: each channel saturated, the alpha kept.
+            const Uint32 under = unlit[x];
+            const std::uint32_t red = std::min(level(a >> 16, b >> 16) + ((under >> 16) & 0xFFu), 255u);
+            const std::uint32_t blue = std::min(level(a & 0xFFFFu, b & 0xFFFFu) + (under & 0xFFu), 255u);
+            const std::uint32_t green = std::min(level(upper_.green[x], lower_.green[x]) + ((under >> 8) & 0xFFu), 255u);
+            row[x] = (under & 0xFF000000u) | (red << 16) | (green << 8) | blue;
         }
     }
     SDL_UnlockTexture(light);

@@ -23,6 +23,13 @@ namespace lumora {
 // drawn read it, grown by the blur's reach: each small pixel's light
 // depends only on the bright pixels within three of it, so the bloom made
 // there is the very one a whole frame makes.
+//
+// A change of the bright parts moves the light around it, up to kReach
+// away, while the scene under that light stays as it was. So the software
+// renderer also keeps the game area as drawn under the light, the unlit
+// frame (four bytes an output pixel, only while the glow is on): the ring
+// around a change is then relit from it (Relight) and only the change
+// itself is drawn anew.
 class SdlGlow {
 public:
     static constexpr int kDownscale = 4;
@@ -39,8 +46,20 @@ public:
     bool Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& parts,
               const std::function<void(const SdlPainter&)>& drawBright);
     // Adds the bloom made last to the output pixels `part` of the current
-    // target, whose top left is the output pixel `origin`.
+    // target, whose top left is the output pixel `origin`; on the software
+    // renderer the pixels there are first kept as the unlit frame's.
     void Add(const SDL_Rect& part, SDL_Point origin);
+    // Software: keeps the current target's pixels of `part` as the unlit
+    // frame's, the scene there having changed.
+    void KeepUnlit(const SDL_Rect& part, SDL_Point origin);
+    // Software: writes the unlit frame's pixels of `part`, lit by the bloom
+    // made last, over the current target's.
+    void Relight(const SDL_Rect& part, SDL_Point origin);
+    // Whether the unlit frame is kept for the whole game area of the last
+    // Make's output: every pixel kept since, where the scene changed.
+    bool keepsUnlitFrame() const { return unlitWhole_; }
+    // The glow keeps no targets and no kept frame; the next Make makes them again.
+    void Release();
 
 private:
     // The small pixels whose light the output pixels `part` are enlarged from.
@@ -52,10 +71,9 @@ private:
     SDL_Rect Lit(const SDL_Rect& part) const;
     // The bloom within the small pixels `region`.
     void MakeWithin(const SDL_Rect& region, const std::function<void(const SdlPainter&)>& drawBright);
-    void AddEnlarged(const SDL_Rect& part, SDL_Point origin);
     bool Prepare(int width, int height);
-    // Off, the glow keeps no targets.
-    void Release();
+    // Software: the unlit frame sized for the letterbox's game area.
+    void KeepAreaOf(const Letterbox& letterbox);
     SdlHandle<SDL_Texture> Target(int width, int height) const;
     void Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)[5], const SDL_Rect& within);
     // Software: the bright pixels read back and blurred in memory, into the bloom's `region`.
@@ -69,6 +87,9 @@ private:
     std::vector<Uint32> bloomPixels_;  // software: the bloom, made where the parts read it
     std::vector<Uint32> brightPixels_;  // software: the bright pixels it is made from, then
     std::vector<Uint32> nearPixels_;    // their first blur
+    std::vector<Uint32> unlitPixels_;   // software: the unlit frame, row after row of the game area
+    SDL_Rect unlitArea_{0, 0, 0, 0};    // the game area it covers, in output pixels
+    bool unlitWhole_ = false;
     // An output pixel's place between two small pixels, and the far one's weight in 256ths.
     struct Tap {
         int near = 0;
@@ -82,7 +103,7 @@ private:
         std::vector<std::uint32_t> green;
     };
     void Across(int smallRow, std::vector<std::uint32_t>& redBlue, std::vector<std::uint32_t>& green) const;
-    // Software: a streaming texture at least that large, for the light added to a part.
+    // Software: a streaming texture at least that large, for a part's lit pixels.
     SDL_Texture* LightTarget(int width, int height);
     std::vector<Tap> columns_;  // software: the taps of the columns being enlarged
     Row upper_;
