@@ -1,6 +1,7 @@
 #include "backends/sdl/SdlGlow.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -53,6 +54,8 @@ struct PixelView {
 // the small target (of `size`) adds nothing.
 void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& within, const SDL_Point (&taps)[5],
               std::uint32_t strength, SDL_Point size) {
+    std::array<std::uint32_t, 256> scaled{};
+    for (std::uint32_t level = 0; level < scaled.size(); ++level) scaled[level] = level * strength / 255;
     for (int y = within.y; y < within.y + within.h; ++y) {
         for (int x = within.x; x < within.x + within.w; ++x) {
             std::uint32_t red = 0;
@@ -63,9 +66,9 @@ void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& with
                 const int sy = y - tap.y;
                 if (sx < 0 || sy < 0 || sx >= size.x || sy >= size.y) continue;
                 const Uint32 p = from.at(sx, sy);
-                red += ((p >> 16) & 0xFFu) * strength / 255;
-                green += ((p >> 8) & 0xFFu) * strength / 255;
-                blue += (p & 0xFFu) * strength / 255;
+                red += scaled[(p >> 16) & 0xFFu];
+                green += scaled[(p >> 8) & 0xFFu];
+                blue += scaled[p & 0xFFu];
             }
             into.at(x, y) = 0xFF000000u | (std::min(red, 255u) << 16) | (std::min(green, 255u) << 8) |
                             std::min(blue, 255u);
@@ -141,7 +144,7 @@ void SdlGlow::Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)
 }
 
 bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& parts,
-                   const std::function<void(const SdlPainter&)>& drawBright) {
+                   const std::function<void(SdlPainter&)>& drawBright) {
     const ScreenRect& area = letterbox.area();
     const int width = std::max(static_cast<int>(std::ceil(area.width / kDownscale)), 1);
     const int height = std::max(static_cast<int>(std::ceil(area.height / kDownscale)), 1);
@@ -174,7 +177,7 @@ bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<S
     return true;
 }
 
-void SdlGlow::MakeWithin(const SDL_Rect& region, const std::function<void(const SdlPainter&)>& drawBright) {
+void SdlGlow::MakeWithin(const SDL_Rect& region, const std::function<void(SdlPainter&)>& drawBright) {
     // Each pass reads its source a reach further out than it writes.
     const SDL_Rect blurred = Grown(region, kFarReach, width_, height_);
     const SDL_Rect bright = Grown(blurred, kNearReach, width_, height_);

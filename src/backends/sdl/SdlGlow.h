@@ -44,7 +44,7 @@ public:
     // this frame. False when there is no bloom to add; at weight 0 the
     // glow's targets are let go.
     bool Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& parts,
-              const std::function<void(const SdlPainter&)>& drawBright);
+              const std::function<void(SdlPainter&)>& drawBright);
     // Adds the bloom made last to the output pixels `part` of the current
     // target, whose top left is the output pixel `origin`; on the software
     // renderer the pixels there are first kept as the unlit frame's.
@@ -70,7 +70,7 @@ private:
     // The part cut to the game area, where the bloom is added.
     SDL_Rect Lit(const SDL_Rect& part) const;
     // The bloom within the small pixels `region`.
-    void MakeWithin(const SDL_Rect& region, const std::function<void(const SdlPainter&)>& drawBright);
+    void MakeWithin(const SDL_Rect& region, const std::function<void(SdlPainter&)>& drawBright);
     bool Prepare(int width, int height);
     // Software: the unlit frame sized for the letterbox's game area.
     void KeepAreaOf(const Letterbox& letterbox);

@@ -143,7 +143,9 @@ void SdlRenderer::Draw(Scene& scene) {
     }
     if (!sameOutput || !partial_ || captureFile_ || drawn * 100 > Area(whole) * kMostPartShare) parts = {whole};
 
-    const bool bloom = glow_.Make(letterbox_, glow, parts, [&](const SdlPainter& small) {
+    const bool bloom = glow_.Make(letterbox_, glow, parts, [&](SdlPainter& small) {
+        // The small pictures are stretched once and kept, as the frame's own.
+        small.ExactClips(software_, partial_ ? &stretches_ : nullptr);
         drawer.DrawGlowSource(small);
     });
     // Around a change only the light moves: where the glow keeps the unlit
