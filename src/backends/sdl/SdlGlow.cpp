@@ -76,6 +76,18 @@ void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& with
     }
 }
 
+// `under` with `light` added as SDL adds an opaque picture: each channel
+// saturated, the alpha kept. Red and blue side by side in one word: each
+// sum's carry marks a channel gone over.
+Uint32 Brighter(Uint32 under, Uint32 light) {
+    const Uint32 redBlue = (under & 0xFF00FFu) + (light & 0xFF00FFu);
+    const Uint32 green = (under & 0xFF00u) + (light & 0xFF00u);
+    const Uint32 redBlueOver = redBlue & 0x1000100u;
+    const Uint32 greenOver = green & 0x10000u;
+    return (under & 0xFF000000u) | ((redBlue | (redBlueOver - (redBlueOver >> 8))) & 0xFF00FFu) |
+           ((green | (greenOver - (greenOver >> 8))) & 0xFF00u);
+}
+
 void Modulate(SDL_Texture* texture, SDL_BlendMode blend, Uint8 strength) {
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, strength, strength, strength);
@@ -160,6 +172,7 @@ bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<S
     letterbox_ = letterbox;
     if (software_) KeepAreaOf(letterbox);
     strength_ = static_cast<Uint8>(std::lround(std::clamp(weight, 0.0f, 1.0f) * 255));
+    strength256_ = (static_cast<std::uint32_t>(strength_) * 256 + 127) / 255;
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     const SDL_Rect whole{0, 0, width_, height_};
     if (!software_) {
@@ -259,18 +272,19 @@ SdlGlow::Tap SdlGlow::TapAt(float at, int last) {
     return {near, std::min(near + 1, last), static_cast<std::uint32_t>(std::lround((at - static_cast<float>(near)) * 256))};
 }
 
-void SdlGlow::Across(int smallRow, std::vector<std::uint32_t>& redBlue, std::vector<std::uint32_t>& green) const {
-    // Red and blue side by side in one word, 16 bits each: a weight of at
-    // most 256 keeps them apart.
+void SdlGlow::Across(int smallRow, std::vector<Uint32>& enlarged) const {
     const Uint32* line = bloomPixels_.data() + static_cast<std::ptrdiff_t>(smallRow) * width_;
-    redBlue.resize(columns_.size());
-    green.resize(columns_.size());
+    enlarged.resize(columns_.size());
     for (std::size_t x = 0; x < columns_.size(); ++x) {
         const Tap& u = columns_[x];
         const Uint32 a = line[u.near];
         const Uint32 b = line[u.far];
-        redBlue[x] = (a & 0xFF00FFu) * (256 - u.weight) + (b & 0xFF00FFu) * u.weight;
-        green[x] = ((a >> 8) & 0xFFu) * (256 - u.weight) + ((b >> 8) & 0xFFu) * u.weight;
+        // In 65536ths of a level, then weighed by the strength (in 256ths).
+        const auto level = [&](int shift) {
+            const std::uint32_t mixed = ((a >> shift) & 0xFFu) * (256 - u.weight) + ((b >> shift) & 0xFFu) * u.weight;
+            return (mixed * strength256_ + (1u << 15)) >> 16;
+        };
+        enlarged[x] = (level(16) << 16) | (level(8) << 8) | level(0);
     }
 }
 
@@ -310,8 +324,6 @@ void SdlGlow::Relight(const SDL_Rect& part, SDL_Point origin) {
     // across within the two small rows, then down between them.
     columns_.resize(static_cast<std::size_t>(lit.w));
     for (int x = 0; x < lit.w; ++x) columns_[static_cast<std::size_t>(x)] = TapAt(SmallX(lit.x + x), width_ - 1);
-    // The weight in 256ths too: the sums then fit 32 bits, 8 to spare.
-    const std::uint32_t strength = (static_cast<std::uint32_t>(strength_) * 256 + 127) / 255;
     int upperRow = -1;
     int lowerRow = -1;
     for (int y = 0; y < lit.h; ++y) {
@@ -320,31 +332,27 @@ void SdlGlow::Relight(const SDL_Rect& part, SDL_Point origin) {
             if (v.near == lowerRow) {
                 std::swap(upper_, lower_);
             } else {
-                Across(v.near, upper_.redBlue, upper_.green);
+                Across(v.near, upper_);
             }
             upperRow = v.near;
         }
         if (v.far != lowerRow || lowerRow == upperRow) {
-            Across(v.far, lower_.redBlue, lower_.green);
+            Across(v.far, lower_);
             lowerRow = v.far;
         }
-        const std::uint32_t up = 256 - v.weight;
-        const std::uint32_t down = v.weight;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
         const Uint32* unlit = unlitPixels_.data() +
                               static_cast<std::ptrdiff_t>(lit.y + y - unlitArea_.y) * unlitArea_.w + (lit.x - unlitArea_.x);
+        const Uint32 up = 256 - v.weight;
+        const Uint32 down = v.weight;
         for (std::size_t x = 0; x < columns_.size(); ++x) {
-            const std::uint32_t a = upper_.redBlue[x];
-            const std::uint32_t b = lower_.redBlue[x];
-            const auto level = [&](std::uint32_t top, std::uint32_t bottom) {
-                return ((top * up + bottom * down) * strength + (1u << 23)) >> 24;
-            };
-            // Added as SDL adds an opaque picture: each channel saturated, the alpha kept.
-            const Uint32 under = unlit[x];
-            const std::uint32_t red = std::min(level(a >> 16, b >> 16) + ((under >> 16) & 0xFFu), 255u);
-            const std::uint32_t blue = std::min(level(a & 0xFFFFu, b & 0xFFFFu) + (under & 0xFFu), 255u);
-            const std::uint32_t green = std::min(level(upper_.green[x], lower_.green[x]) + ((under >> 8) & 0xFFu), 255u);
-            row[x] = (under & 0xFF000000u) | (red << 16) | (green << 8) | blue;
+            // Down between the two rows, red and blue side by side in one
+            // word: a weight of at most 256 keeps them apart.
+            const Uint32 top = upper_[x];
+            const Uint32 bottom = lower_[x];
+            const Uint32 redBlue = (((top & 0xFF00FFu) * up + (bottom & 0xFF00FFu) * down) >> 8) & 0xFF00FFu;
+            const Uint32 green = (((top & 0xFF00u) * up + (bottom & 0xFF00u) * down) >> 8) & 0xFF00u;
+            row[x] = Brighter(unlit[x], redBlue | green);
         }
     }
     SDL_UnlockTexture(light);

@@ -84,6 +84,7 @@ private:
     bool software_;
     Letterbox letterbox_;
     Uint8 strength_ = 0;
+    std::uint32_t strength256_ = 0;  // the same in 256ths
     std::vector<Uint32> bloomPixels_;  // software: the bloom, made where the parts read it
     std::vector<Uint32> brightPixels_;  // software: the bright pixels it is made from, then
     std::vector<Uint32> nearPixels_;    // their first blur
@@ -97,17 +98,14 @@ private:
         std::uint32_t weight = 0;
     };
     static Tap TapAt(float at, int last);
-    // One small row of the bloom, enlarged across the part's columns.
-    struct Row {
-        std::vector<std::uint32_t> redBlue;
-        std::vector<std::uint32_t> green;
-    };
-    void Across(int smallRow, std::vector<std::uint32_t>& redBlue, std::vector<std::uint32_t>& green) const;
+    // One small row of the bloom, enlarged across the part's columns and
+    // weighed by the strength: 0x00RRGGBB.
+    void Across(int smallRow, std::vector<Uint32>& enlarged) const;
     // Software: a streaming texture at least that large, for a part's lit pixels.
     SDL_Texture* LightTarget(int width, int height);
     std::vector<Tap> columns_;  // software: the taps of the columns being enlarged
-    Row upper_;
-    Row lower_;
+    std::vector<Uint32> upper_;  // software: the two small rows the output row lies between, enlarged
+    std::vector<Uint32> lower_;
     SdlHandle<SDL_Texture> light_;
     SDL_Point lightSize_{0, 0};
     int width_ = 0;

@@ -66,6 +66,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& not
 void SdlRenderer::ReloadTextures() {
     stretches_.Clear();
     part_.reset();
+    unlitPart_.reset();
     frame_.reset();
     pictures_ = SdlPictures(renderer_, folders_.pictures, *log_);
     text_ = SdlText(renderer_, folders_.fonts, *log_);
@@ -127,8 +128,9 @@ void SdlRenderer::Draw(Scene& scene) {
     const bool sameOutput = valid_ && size.x == lastSize_.x && size.y == lastSize_.y && glow == lastGlow_;
     std::vector<SDL_Rect> parts = sameOutput ? ChangedPixels(last_.items(), measured_.items()) : std::vector<SDL_Rect>{};
     if (sameOutput && parts.empty() && !captureFile_) {
-        // The screen stands still: the part target waits for no next part.
+        // The screen stands still: the part targets wait for no next part.
         part_.reset();
+        unlitPart_.reset();
         return;
     }
     const SDL_Rect whole{0, 0, size.x, size.y};
@@ -180,6 +182,7 @@ void SdlRenderer::ForgetTheOldSize() {
     text_.DropAll();
     stretches_.Clear();
     part_.reset();
+    unlitPart_.reset();
     frame_.reset();
     glow_.Release();
 #ifdef __GLIBC__
@@ -213,13 +216,20 @@ void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenS
     const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
     SDL_Texture* target = nullptr;
     if (!software_) target = Sized(frame_, width, height);
-    else if (!whole) target = Sized(part_, part.w, part.h);
+    // The unlit parts have a target of their own: each keeps its size from
+    // frame to frame (a pulse's), and so its pictures' blits stay set up.
+    else if (!whole) target = Sized(layers == Layers::Unlit ? unlitPart_ : part_, part.w, part.h);
     SDL_SetRenderTarget(renderer_, target);
     SdlPainter painter = FullPainter();
     // Without a target of its own a part is drawn straight into the output.
     const bool own = software_ && (target || whole);
     painter.DrawPart(part, own);
-    painter.Flood(kBars);
+    // The bars, unless the kept frame relit covers the whole part.
+    const SDL_Rect area = AreaPixels();
+    SDL_Rect inside{0, 0, 0, 0};
+    const bool relitWhole = layers == Layers::Relit && SDL_IntersectRect(&part, &area, &inside) &&
+                            SDL_RectEquals(&inside, &part);
+    if (!relitWhole) painter.Flood(kBars);
     DrawScreen(drawer, painter, screen, bloom, noticeOpacity, {part, own ? SDL_Point{part.x, part.y} : SDL_Point{0, 0}},
                layers);
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -133,6 +133,7 @@ private:
     float lastGlow_ = 0;
     long pixelsDrawnLast_ = 0;
     SdlHandle<SDL_Texture> part_;   // software: the part being drawn, when smaller than the output
+    SdlHandle<SDL_Texture> unlitPart_;  // software: the same for a part drawn unlit
     SdlHandle<SDL_Texture> frame_;  // elsewhere: the last frame, kept
     std::optional<std::filesystem::path> captureFile_;
     std::optional<bool> captured_;
