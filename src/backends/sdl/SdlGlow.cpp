@@ -196,9 +196,11 @@ void SdlGlow::MakeWithin(const SDL_Rect& region, const std::function<void(SdlPai
     const SDL_Rect bright = Grown(blurred, kNearReach, width_, height_);
     SDL_SetRenderTarget(renderer_, bright_.get());
     ClearOpaqueBlack(renderer_, bright);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     SdlPainter painter(renderer_, letterbox_.scale() / kDownscale, {0, 0}, letterbox_.scale());
-    painter.Within(bright);
+    // Only the region is drawn, with clips that cut a stretched picture
+    // exactly as a pass over the whole target draws it.
+    painter.DrawPart(bright, false);
+    painter.ExactClips(software_);
     drawBright(painter);
     if (software_) return BlurOnCpu(bright, blurred, region);
     Blur(bright_.get(), blurred_.get(), kNear, blurred);
