@@ -51,29 +51,47 @@ struct PixelView {
 // One pass of the blur on the CPU, as SDL's additive copies make it: each
 // pixel of `within` the saturated sum of the taps' pixels of `from`, each
 // scaled by strength / 255 and cut to whole levels. A tap that falls off
-// the small target (of `size`) adds nothing.
+// the small target (of `size`) adds nothing. The sums are then weighed by
+// `weight` in 256ths (the glow's own strength, once the bloom is made).
 void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& within, const SDL_Point (&taps)[5],
-              std::uint32_t strength, SDL_Point size) {
+              std::uint32_t strength, std::uint32_t weight, SDL_Point size) {
+    // Per pixel only look-ups and sums.
     std::array<std::uint32_t, 256> scaled{};
     for (std::uint32_t level = 0; level < scaled.size(); ++level) scaled[level] = level * strength / 255;
+    std::array<std::uint32_t, 5 * 255 + 1> summed{};
+    for (std::uint32_t sum = 0; sum < summed.size(); ++sum) summed[sum] = (std::min(sum, 255u) * weight + 128) >> 8;
+    constexpr std::size_t kTaps = 5;
     for (int y = within.y; y < within.y + within.h; ++y) {
+        // Each tap's row of `from`, indexed by the small x, or none off the target.
+        const Uint32* rows[kTaps] = {};
+        for (std::size_t t = 0; t < kTaps; ++t) {
+            const int sy = y - taps[t].y;
+            if (sy >= 0 && sy < size.y) rows[t] = &from.at(from.rect.x, sy) - from.rect.x;
+        }
+        Uint32* out = &into.at(within.x, y);
         for (int x = within.x; x < within.x + within.w; ++x) {
             std::uint32_t red = 0;
             std::uint32_t green = 0;
             std::uint32_t blue = 0;
-            for (const SDL_Point& tap : taps) {
-                const int sx = x - tap.x;
-                const int sy = y - tap.y;
-                if (sx < 0 || sy < 0 || sx >= size.x || sy >= size.y) continue;
-                const Uint32 p = from.at(sx, sy);
+            for (std::size_t t = 0; t < kTaps; ++t) {
+                const int sx = x - taps[t].x;
+                if (!rows[t] || sx < 0 || sx >= size.x) continue;
+                const Uint32 p = rows[t][sx];
                 red += scaled[(p >> 16) & 0xFFu];
                 green += scaled[(p >> 8) & 0xFFu];
                 blue += scaled[p & 0xFFu];
             }
-            into.at(x, y) = 0xFF000000u | (std::min(red, 255u) << 16) | (std::min(green, 255u) << 8) |
-                            std::min(blue, 255u);
+            *out++ = 0xFF000000u | (summed[red] << 16) | (summed[green] << 8) | summed[blue];
         }
     }
+}
+
+// Two pixels' colours mixed by weights (in 256ths) that add up to 256:
+// red and blue side by side in one word, which the weights keep apart.
+Uint32 Mixed(Uint32 a, Uint32 b, Uint32 aWeight, Uint32 bWeight) {
+    const Uint32 redBlue = (((a & 0xFF00FFu) * aWeight + (b & 0xFF00FFu) * bWeight) >> 8) & 0xFF00FFu;
+    const Uint32 green = (((a & 0xFF00u) * aWeight + (b & 0xFF00u) * bWeight) >> 8) & 0xFF00u;
+    return redBlue | green;
 }
 
 // `under` with `light` added as SDL adds an opaque picture: each channel
@@ -219,8 +237,8 @@ void SdlGlow::BlurOnCpu(const SDL_Rect& bright, const SDL_Rect& blurred, const S
     const PixelView from{brightPixels_.data(), bright, bright.w};
     const PixelView near{nearPixels_.data(), blurred, blurred.w};
     const PixelView bloom{bloomPixels_.data(), {0, 0, width_, height_}, width_};
-    BlurPass(from, near, blurred, kNear, PassStrength(kNear), size);
-    BlurPass(near, bloom, region, kFar, PassStrength(kFar), size);
+    BlurPass(from, near, blurred, kNear, PassStrength(kNear), 256, size);
+    BlurPass(near, bloom, region, kFar, PassStrength(kFar), strength256_, size);
 }
 
 float SdlGlow::SmallX(int x) const {
@@ -279,14 +297,7 @@ void SdlGlow::Across(int smallRow, std::vector<Uint32>& enlarged) const {
     enlarged.resize(columns_.size());
     for (std::size_t x = 0; x < columns_.size(); ++x) {
         const Tap& u = columns_[x];
-        const Uint32 a = line[u.near];
-        const Uint32 b = line[u.far];
-        // In 65536ths of a level, then weighed by the strength (in 256ths).
-        const auto level = [&](int shift) {
-            const std::uint32_t mixed = ((a >> shift) & 0xFFu) * (256 - u.weight) + ((b >> shift) & 0xFFu) * u.weight;
-            return (mixed * strength256_ + (1u << 15)) >> 16;
-        };
-        enlarged[x] = (level(16) << 16) | (level(8) << 8) | level(0);
+        enlarged[x] = Mixed(line[u.near], line[u.far], 256 - u.weight, u.weight);
     }
 }
 
@@ -348,13 +359,7 @@ void SdlGlow::Relight(const SDL_Rect& part, SDL_Point origin) {
         const Uint32 up = 256 - v.weight;
         const Uint32 down = v.weight;
         for (std::size_t x = 0; x < columns_.size(); ++x) {
-            // Down between the two rows, red and blue side by side in one
-            // word: a weight of at most 256 keeps them apart.
-            const Uint32 top = upper_[x];
-            const Uint32 bottom = lower_[x];
-            const Uint32 redBlue = (((top & 0xFF00FFu) * up + (bottom & 0xFF00FFu) * down) >> 8) & 0xFF00FFu;
-            const Uint32 green = (((top & 0xFF00u) * up + (bottom & 0xFF00u) * down) >> 8) & 0xFF00u;
-            row[x] = Brighter(unlit[x], redBlue | green);
+            row[x] = Brighter(unlit[x], Mixed(upper_[x], lower_[x], up, down));
         }
     }
     SDL_UnlockTexture(light);

@@ -85,7 +85,7 @@ private:
     Letterbox letterbox_;
     Uint8 strength_ = 0;
     std::uint32_t strength256_ = 0;  // the same in 256ths
-    std::vector<Uint32> bloomPixels_;  // software: the bloom, made where the parts read it
+    std::vector<Uint32> bloomPixels_;  // software: the bloom, weighed, made where the parts read it
     std::vector<Uint32> brightPixels_;  // software: the bright pixels it is made from, then
     std::vector<Uint32> nearPixels_;    // their first blur
     std::vector<Uint32> unlitPixels_;   // software: the unlit frame, row after row of the game area
@@ -98,8 +98,7 @@ private:
         std::uint32_t weight = 0;
     };
     static Tap TapAt(float at, int last);
-    // One small row of the bloom, enlarged across the part's columns and
-    // weighed by the strength: 0x00RRGGBB.
+    // One small row of the bloom, enlarged across the part's columns.
     void Across(int smallRow, std::vector<Uint32>& enlarged) const;
     // Software: a streaming texture at least that large, for a part's lit pixels.
     SDL_Texture* LightTarget(int width, int height);
