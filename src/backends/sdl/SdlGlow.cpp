@@ -94,16 +94,26 @@ Uint32 Mixed(Uint32 a, Uint32 b, Uint32 aWeight, Uint32 bWeight) {
     return redBlue | green;
 }
 
-// `under` with `light` added as SDL adds an opaque picture: each channel
-// saturated, the alpha kept. Red and blue side by side in one word: each
-// sum's carry marks a channel gone over.
-Uint32 Brighter(Uint32 under, Uint32 light) {
-    const Uint32 redBlue = (under & 0xFF00FFu) + (light & 0xFF00FFu);
-    const Uint32 green = (under & 0xFF00u) + (light & 0xFF00u);
-    const Uint32 redBlueOver = redBlue & 0x1000100u;
-    const Uint32 greenOver = green & 0x10000u;
-    return (under & 0xFF000000u) | ((redBlue | (redBlueOver - (redBlueOver >> 8))) & 0xFF00FFu) |
-           ((green | (greenOver - (greenOver >> 8))) & 0xFF00u);
+// One row of a part lit: the light mixed down between two enlarged rows
+// (weighed in 256ths) and added to the unlit pixels as SDL adds an opaque
+// picture, each channel saturated. Byte by byte, which a compiler makes
+// into vector instructions: the light's alpha is 0, so the unlit alpha stays.
+void LitRow(const Uint32* upper, const Uint32* lower, const Uint32* unlit, Uint32* out, std::size_t width,
+            std::uint32_t down) {
+    const auto* top = reinterpret_cast<const std::uint8_t*>(upper);
+    const auto* bottom = reinterpret_cast<const std::uint8_t*>(lower);
+    const auto* under = reinterpret_cast<const std::uint8_t*>(unlit);
+    auto* lit = reinterpret_cast<std::uint8_t*>(out);
+    // In 16 bits, eight channels to an instruction: the weights add up to
+    // 256, so a mix is at most 255 × 256.
+    const auto up = static_cast<std::uint16_t>(256 - down);
+    const auto downWeight = static_cast<std::uint16_t>(down);
+    for (std::size_t i = 0; i < width * 4; ++i) {
+        const auto mix = static_cast<std::uint16_t>(static_cast<std::uint16_t>(top[i] * up) +
+                                                    static_cast<std::uint16_t>(bottom[i] * downWeight));
+        const auto sum = static_cast<std::uint16_t>(under[i] + (mix >> 8));
+        lit[i] = static_cast<std::uint8_t>(sum > 255 ? 255 : sum);
+    }
 }
 
 void Modulate(SDL_Texture* texture, SDL_BlendMode blend, Uint8 strength) {
@@ -356,11 +366,7 @@ void SdlGlow::Relight(const SDL_Rect& part, SDL_Point origin) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
         const Uint32* unlit = unlitPixels_.data() +
                               static_cast<std::ptrdiff_t>(lit.y + y - unlitArea_.y) * unlitArea_.w + (lit.x - unlitArea_.x);
-        const Uint32 up = 256 - v.weight;
-        const Uint32 down = v.weight;
-        for (std::size_t x = 0; x < columns_.size(); ++x) {
-            row[x] = Brighter(unlit[x], Mixed(upper_[x], lower_[x], up, down));
-        }
+        LitRow(upper_.data(), lower_.data(), unlit, row, columns_.size(), v.weight);
     }
     SDL_UnlockTexture(light);
     SDL_RenderSetClipRect(renderer_, nullptr);
