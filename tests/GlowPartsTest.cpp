@@ -34,9 +34,11 @@ struct Screen {
           renderer(SDL_CreateSoftwareRenderer(surface.get())),
           glow(renderer.get(), true) {}
 
-    // The glow made for `parts` of a frame of squares shifted by `shift`, added to `part` of a black screen.
+    // The glow made for `parts` of a frame of squares shifted by `shift`
+    // (which moves them everywhere), added to `part` of a black screen.
     void Frame(const std::vector<SDL_Rect>& parts, float shift, const SDL_Rect& part) {
-        glow.Make(letterbox, 1, parts, [&](const SdlPainter& painter) { Squares(painter, shift); });
+        const std::vector<SDL_Rect> everywhere{{0, 0, kWidth, kHeight}};
+        glow.Make(letterbox, 1, everywhere, parts, [&](const SdlPainter& painter) { Squares(painter, shift); });
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
         glow.Add(part, {0, 0});

@@ -139,6 +139,7 @@ bool SdlGlow::Prepare(int width, int height) {
     height_ = height;
     bright_ = Target(width, height);
     if (!software_) blurred_ = Target(width, height);
+    brightWhole_ = false;
     return ready();
 }
 
@@ -155,6 +156,7 @@ void SdlGlow::Release() {
     unlitPixels_ = {};
     unlitArea_ = {0, 0, 0, 0};
     unlitWhole_ = false;
+    brightWhole_ = false;
 }
 
 void SdlGlow::KeepAreaOf(const Letterbox& letterbox) {
@@ -163,6 +165,7 @@ void SdlGlow::KeepAreaOf(const Letterbox& letterbox) {
                           static_cast<int>(area.height)};
     if (SDL_RectEquals(&pixels, &unlitArea_)) return;
     unlitArea_ = pixels;
+    brightWhole_ = false;
     unlitPixels_.assign(static_cast<std::size_t>(std::max(pixels.w, 0)) * static_cast<std::size_t>(std::max(pixels.h, 0)),
                         0);
     unlitWhole_ = false;
@@ -183,8 +186,8 @@ void SdlGlow::Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)
     }
 }
 
-bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& parts,
-                   const std::function<void(SdlPainter&)>& drawBright) {
+bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& changed,
+                   const std::vector<SDL_Rect>& parts, const std::function<void(SdlPainter&)>& drawBright) {
     const ScreenRect& area = letterbox.area();
     const int width = std::max(static_cast<int>(std::ceil(area.width / kDownscale)), 1);
     const int height = std::max(static_cast<int>(std::ceil(area.height / kDownscale)), 1);
@@ -205,40 +208,46 @@ bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<S
     const SDL_Rect whole{0, 0, width_, height_};
     if (!software_) {
         // A graphics device enlarges the whole small target itself.
-        MakeWithin(whole, drawBright);
+        DrawBright(whole, drawBright);
+        Blur(bright_.get(), blurred_.get(), kNear, whole);
+        Blur(blurred_.get(), bright_.get(), kFar, whole);
     } else {
+        // What shines is kept from frame to frame, drawn again only where it may have changed.
+        if (!brightWhole_) DrawBright(whole, drawBright);
+        for (const SDL_Rect& part : brightWhole_ ? changed : std::vector<SDL_Rect>{}) {
+            const SDL_Rect region = Shining(part);
+            if (region.w > 0 && region.h > 0) DrawBright(region, drawBright);
+        }
+        brightWhole_ = true;
         bloomPixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
         for (const SDL_Rect& part : parts) {
             const SDL_Rect region = Sampled(part);
-            if (region.w <= 0 || region.h <= 0) continue;
-            MakeWithin(region, drawBright);
+            if (region.w > 0 && region.h > 0) BlurOnCpu(region);
         }
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, output);
     return true;
 }
 
-void SdlGlow::MakeWithin(const SDL_Rect& region, const std::function<void(SdlPainter&)>& drawBright) {
-    // Each pass reads its source a reach further out than it writes.
-    const SDL_Rect blurred = Grown(region, kFarReach, width_, height_);
-    const SDL_Rect bright = Grown(blurred, kNearReach, width_, height_);
+void SdlGlow::DrawBright(const SDL_Rect& region, const std::function<void(SdlPainter&)>& drawBright) {
     SDL_SetRenderTarget(renderer_, bright_.get());
-    ClearOpaqueBlack(renderer_, bright);
+    ClearOpaqueBlack(renderer_, region);
     SdlPainter painter(renderer_, letterbox_.scale() / kDownscale, {0, 0}, letterbox_.scale());
     // Only the region is drawn, with clips that cut a stretched picture
     // exactly as a pass over the whole target draws it.
-    painter.DrawPart(bright, false);
+    painter.DrawPart(region, false);
     painter.ExactClips(software_);
     drawBright(painter);
-    if (software_) return BlurOnCpu(bright, blurred, region);
-    Blur(bright_.get(), blurred_.get(), kNear, blurred);
-    Blur(blurred_.get(), bright_.get(), kFar, region);
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlGlow::BlurOnCpu(const SDL_Rect& bright, const SDL_Rect& blurred, const SDL_Rect& region) {
-    // The pixels are in memory already: their sums cost less here than
-    // SDL's additive copies of them.
+void SdlGlow::BlurOnCpu(const SDL_Rect& region) {
+    // Each pass reads its source a reach further out than it writes. The
+    // pixels are in memory already: their sums cost less here than SDL's
+    // additive copies of them.
+    const SDL_Rect blurred = Grown(region, kFarReach, width_, height_);
+    const SDL_Rect bright = Grown(blurred, kNearReach, width_, height_);
+    SDL_SetRenderTarget(renderer_, bright_.get());
     SDL_RenderSetClipRect(renderer_, nullptr);
     brightPixels_.resize(static_cast<std::size_t>(bright.w) * static_cast<std::size_t>(bright.h));
     nearPixels_.resize(static_cast<std::size_t>(blurred.w) * static_cast<std::size_t>(blurred.h));
@@ -249,6 +258,18 @@ void SdlGlow::BlurOnCpu(const SDL_Rect& bright, const SDL_Rect& blurred, const S
     const PixelView bloom{bloomPixels_.data(), {0, 0, width_, height_}, width_};
     BlurPass(from, near, blurred, kNear, PassStrength(kNear), 256, size);
     BlurPass(near, bloom, region, kFar, PassStrength(kFar), strength256_, size);
+}
+
+SDL_Rect SdlGlow::Shining(const SDL_Rect& part) const {
+    // A picture drawn within the output pixels `part` lands, at a quarter
+    // of the size, within these small pixels; one more around for safety.
+    const ScreenRect& area = letterbox_.area();
+    const auto small = [](float at) { return at / static_cast<float>(kDownscale); };
+    const int left = static_cast<int>(std::floor(small(static_cast<float>(part.x) - area.x))) - 1;
+    const int top = static_cast<int>(std::floor(small(static_cast<float>(part.y) - area.y))) - 1;
+    const int right = static_cast<int>(std::ceil(small(static_cast<float>(part.x + part.w) - area.x))) + 1;
+    const int bottom = static_cast<int>(std::ceil(small(static_cast<float>(part.y + part.h) - area.y))) + 1;
+    return Grown({left, top, right - left, bottom - top}, 0, width_, height_);
 }
 
 float SdlGlow::SmallX(int x) const {

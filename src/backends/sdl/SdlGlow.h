@@ -40,11 +40,12 @@ public:
     SdlGlow(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
 
     // `drawBright` draws what shines through the painter it is given into
-    // the current (small) target; `parts` are the output pixels to be drawn
-    // this frame. False when there is no bloom to add; at weight 0 the
-    // glow's targets are let go.
-    bool Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& parts,
-              const std::function<void(SdlPainter&)>& drawBright);
+    // the current (small) target; `changed` are the output pixels where
+    // that may differ from the last frame's, `parts` the output pixels to
+    // be drawn this frame. False when there is no bloom to add; at weight 0
+    // the glow's targets are let go.
+    bool Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& changed,
+              const std::vector<SDL_Rect>& parts, const std::function<void(SdlPainter&)>& drawBright);
     // Adds the bloom made last to the output pixels `part` of the current
     // target, whose top left is the output pixel `origin`; on the software
     // renderer the pixels there are first kept as the unlit frame's.
@@ -69,15 +70,17 @@ private:
     float SmallY(int y) const;
     // The part cut to the game area, where the bloom is added.
     SDL_Rect Lit(const SDL_Rect& part) const;
-    // The bloom within the small pixels `region`.
-    void MakeWithin(const SDL_Rect& region, const std::function<void(SdlPainter&)>& drawBright);
+    // What shines, drawn again within the small pixels `region`.
+    void DrawBright(const SDL_Rect& region, const std::function<void(SdlPainter&)>& drawBright);
+    // The small pixels that what is drawn within the output pixels `part` may touch.
+    SDL_Rect Shining(const SDL_Rect& part) const;
     bool Prepare(int width, int height);
     // Software: the unlit frame sized for the letterbox's game area.
     void KeepAreaOf(const Letterbox& letterbox);
     SdlHandle<SDL_Texture> Target(int width, int height) const;
     void Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)[5], const SDL_Rect& within);
     // Software: the bright pixels read back and blurred in memory, into the bloom's `region`.
-    void BlurOnCpu(const SDL_Rect& bright, const SDL_Rect& blurred, const SDL_Rect& region);
+    void BlurOnCpu(const SDL_Rect& region);
     static Uint8 PassStrength(const SDL_Point (&taps)[5]);
 
     SDL_Renderer* renderer_;
@@ -91,6 +94,7 @@ private:
     std::vector<Uint32> unlitPixels_;   // software: the unlit frame, row after row of the game area
     SDL_Rect unlitArea_{0, 0, 0, 0};    // the game area it covers, in output pixels
     bool unlitWhole_ = false;
+    bool brightWhole_ = false;  // software: the bright target holds all of the last frame's
     // An output pixel's place between two small pixels, and the far one's weight in 256ths.
     struct Tap {
         int near = 0;

@@ -143,9 +143,12 @@ void SdlRenderer::Draw(Scene& scene) {
         SDL_IntersectRect(&part, &whole, &part);
         drawn += Area(part);
     }
-    if (!sameOutput || !partial_ || captureFile_ || drawn * 100 > Area(whole) * kMostPartShare) parts = {whole};
+    if (!sameOutput || !partial_ || captureFile_ || drawn * 100 > Area(whole) * kMostPartShare) {
+        parts = {whole};
+        changed = parts;
+    }
 
-    const bool bloom = glow_.Make(letterbox_, glow, parts, [&](SdlPainter& small) {
+    const bool bloom = glow_.Make(letterbox_, glow, changed, parts, [&](SdlPainter& small) {
         // The small pictures are stretched once and kept, as the frame's own.
         small.ExactClips(software_, partial_ ? &stretches_ : nullptr);
         drawer.DrawGlowSource(small);
