@@ -81,23 +81,30 @@ void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& with
                 green += scaled[(p >> 8) & 0xFFu];
                 blue += scaled[p & 0xFFu];
             }
-            *out++ = 0xFF000000u | (summed[red] << 16) | (summed[green] << 8) | summed[blue];
+            // No alpha: the light only ever adds to the colours under it.
+            *out++ = (summed[red] << 16) | (summed[green] << 8) | summed[blue];
         }
     }
 }
 
-// Two pixels' colours mixed by weights (in 256ths) that add up to 256:
-// red and blue side by side in one word, which the weights keep apart.
-Uint32 Mixed(Uint32 a, Uint32 b, Uint32 aWeight, Uint32 bWeight) {
-    const Uint32 redBlue = (((a & 0xFF00FFu) * aWeight + (b & 0xFF00FFu) * bWeight) >> 8) & 0xFF00FFu;
-    const Uint32 green = (((a & 0xFF00u) * aWeight + (b & 0xFF00u) * bWeight) >> 8) & 0xFF00u;
-    return redBlue | green;
+// Two rows of pixels mixed byte by byte, `b`'s bytes weighed by
+// `weights` (in 256ths, one a byte) and `a`'s by the rest: in 16 bits,
+// which a compiler makes into vector instructions.
+void MixedRow(const Uint32* a, const Uint32* b, const std::uint16_t* weights, Uint32* out, std::size_t width) {
+    const auto* from = reinterpret_cast<const std::uint8_t*>(a);
+    const auto* to = reinterpret_cast<const std::uint8_t*>(b);
+    auto* mixed = reinterpret_cast<std::uint8_t*>(out);
+    for (std::size_t i = 0; i < width * 4; ++i) {
+        const auto sum = static_cast<std::uint16_t>(static_cast<std::uint16_t>(from[i] * (256 - weights[i])) +
+                                                    static_cast<std::uint16_t>(to[i] * weights[i]));
+        mixed[i] = static_cast<std::uint8_t>(sum >> 8);
+    }
 }
 
 // One row of a part lit: the light mixed down between two enlarged rows
 // (weighed in 256ths) and added to the unlit pixels as SDL adds an opaque
 // picture, each channel saturated. Byte by byte, which a compiler makes
-// into vector instructions: the light's alpha is 0, so the unlit alpha stays.
+// into vector instructions: the light has no alpha, so the unlit alpha stays.
 void LitRow(const Uint32* upper, const Uint32* lower, const Uint32* unlit, Uint32* out, std::size_t width,
             std::uint32_t down) {
     const auto* top = reinterpret_cast<const std::uint8_t*>(upper);
@@ -323,13 +330,17 @@ SdlGlow::Tap SdlGlow::TapAt(float at, int last) {
     return {near, std::min(near + 1, last), static_cast<std::uint32_t>(std::lround((at - static_cast<float>(near)) * 256))};
 }
 
-void SdlGlow::Across(int smallRow, std::vector<Uint32>& enlarged) const {
+void SdlGlow::Across(int smallRow, std::vector<Uint32>& enlarged) {
     const Uint32* line = bloomPixels_.data() + static_cast<std::ptrdiff_t>(smallRow) * width_;
-    enlarged.resize(columns_.size());
-    for (std::size_t x = 0; x < columns_.size(); ++x) {
-        const Tap& u = columns_[x];
-        enlarged[x] = Mixed(line[u.near], line[u.far], 256 - u.weight, u.weight);
+    const std::size_t width = columns_.size();
+    nearColumns_.resize(width);
+    farColumns_.resize(width);
+    enlarged.resize(width);
+    for (std::size_t x = 0; x < width; ++x) {
+        nearColumns_[x] = line[columns_[x].near];
+        farColumns_[x] = line[columns_[x].far];
     }
+    MixedRow(nearColumns_.data(), farColumns_.data(), columnWeights_.data(), enlarged.data(), width);
 }
 
 SDL_Texture* SdlGlow::LightTarget(int width, int height) {
@@ -367,7 +378,12 @@ void SdlGlow::Relight(const SDL_Rect& part, SDL_Point origin) {
     // four nearest small pixels (clamped at the edges), weighed in 256ths:
     // across within the two small rows, then down between them.
     columns_.resize(static_cast<std::size_t>(lit.w));
-    for (int x = 0; x < lit.w; ++x) columns_[static_cast<std::size_t>(x)] = TapAt(SmallX(lit.x + x), width_ - 1);
+    columnWeights_.resize(columns_.size() * 4);
+    for (std::size_t x = 0; x < columns_.size(); ++x) {
+        columns_[x] = TapAt(SmallX(lit.x + static_cast<int>(x)), width_ - 1);
+        std::fill_n(columnWeights_.begin() + static_cast<std::ptrdiff_t>(x * 4), 4,
+                    static_cast<std::uint16_t>(columns_[x].weight));
+    }
     int upperRow = -1;
     int lowerRow = -1;
     for (int y = 0; y < lit.h; ++y) {

@@ -103,10 +103,13 @@ private:
     };
     static Tap TapAt(float at, int last);
     // One small row of the bloom, enlarged across the part's columns.
-    void Across(int smallRow, std::vector<Uint32>& enlarged) const;
+    void Across(int smallRow, std::vector<Uint32>& enlarged);
     // Software: a streaming texture at least that large, for a part's lit pixels.
     SDL_Texture* LightTarget(int width, int height);
     std::vector<Tap> columns_;  // software: the taps of the columns being enlarged
+    std::vector<std::uint16_t> columnWeights_;  // their far weights, one for each byte of a pixel
+    std::vector<Uint32> nearColumns_;  // a small row's pixels at the columns' near taps,
+    std::vector<Uint32> farColumns_;   // and at their far ones
     std::vector<Uint32> upper_;  // software: the two small rows the output row lies between, enlarged
     std::vector<Uint32> lower_;
     SdlHandle<SDL_Texture> light_;
