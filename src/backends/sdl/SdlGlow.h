@@ -22,7 +22,8 @@ namespace lumora {
 // costs only its own pixels. There it is also made only where the parts
 // drawn read it, grown by the blur's reach: each small pixel's light
 // depends only on the bright pixels within three of it, so the bloom made
-// there is the very one a whole frame makes.
+// there is the very one a whole frame makes. The small bright pixels are
+// kept from frame to frame and drawn again only where the frame changed.
 //
 // A change of the bright parts moves the light around it, up to kReach
 // away, while the scene under that light stays as it was. So the software
