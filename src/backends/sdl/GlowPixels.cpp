@@ -46,7 +46,7 @@ void MixedRow(const Uint32* a, const Uint32* b, const std::uint16_t* weights, Ui
     for (std::size_t i = 0; i < width * 4; ++i) {
         const auto sum = static_cast<std::uint16_t>(static_cast<std::uint16_t>(from[i] * (256 - weights[i])) +
                                                     static_cast<std::uint16_t>(to[i] * weights[i]));
-        mixed[i] = static_cast<std::uint8_t>(sum >> 8);
+        mixed[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(sum + 128) >> 8);
     }
 }
 
@@ -57,13 +57,13 @@ void LitRow(const Uint32* upper, const Uint32* lower, const Uint32* unlit, Uint3
     const auto* under = reinterpret_cast<const std::uint8_t*>(unlit);
     auto* lit = reinterpret_cast<std::uint8_t*>(out);
     // In 16 bits, eight channels to an instruction: the weights add up to
-    // 256, so a mix is at most 255 × 256.
+    // 256, so a mix, rounded, is at most 255 × 256 + 128.
     const auto up = static_cast<std::uint16_t>(256 - down);
     const auto downWeight = static_cast<std::uint16_t>(down);
     for (std::size_t i = 0; i < width * 4; ++i) {
         const auto mix = static_cast<std::uint16_t>(static_cast<std::uint16_t>(top[i] * up) +
                                                     static_cast<std::uint16_t>(bottom[i] * downWeight));
-        const auto sum = static_cast<std::uint16_t>(under[i] + (mix >> 8));
+        const auto sum = static_cast<std::uint16_t>(under[i] + (static_cast<std::uint16_t>(mix + 128) >> 8));
         lit[i] = static_cast<std::uint8_t>(sum > 255 ? 255 : sum);
     }
 }

@@ -29,7 +29,7 @@ void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& with
               std::uint32_t strength, std::uint32_t weight, SDL_Point size);
 
 // Two rows of pixels mixed byte by byte, `b`'s bytes weighed by
-// `weights` (in 256ths, one a byte) and `a`'s by the rest: in 16 bits,
+// `weights` (in 256ths, one a byte) and `a`'s by the rest, rounded: in 16 bits,
 // which a compiler makes into vector instructions.
 void MixedRow(const Uint32* a, const Uint32* b, const std::uint16_t* weights, Uint32* out, std::size_t width);
 
