@@ -94,8 +94,9 @@ private:
     // glow as the unlit frame and not shown; or the glow's unlit frame
     // relit, then what lies over the light.
     enum class Layers { All, Unlit, Relit };
-    // Everything over the bars, through `painter`: drawn, or measured;
-    // with `bloom`, the glow made for this frame is added to the part.
+    // Everything over the bars (or the `layers` asked for), through
+    // `painter`: drawn, or measured; with `bloom`, the glow made for this
+    // frame is added to the part.
     void DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, bool bloom,
                     float noticeOpacity, const Part& part, Layers layers);
     void DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom, float noticeOpacity,
