@@ -1,10 +1,10 @@
 #include "backends/sdl/SdlGlow.h"
 
-#include "backends/sdl/GlowPixels.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "backends/sdl/GlowPixels.h"
 
 namespace lumora {
 
