@@ -14,7 +14,7 @@ jobs="${LUMORA_JOBS:-$(nproc)}"
 sources=(libsdl2 freetype libsdl2-ttf)
 
 # Our changes to SDL, each a patch beside this script.
-patches=("$root/web/sdl-gles2-shaders-on-first-use.patch")
+patches=("$root/web/sdl-gles2-shaders-on-first-use.patch" "$root/web/sdl-gles2-target-checked-once.patch")
 
 recipe="$(cat "$0" "${patches[@]}" | sha256sum | cut -d' ' -f1)"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
