@@ -22,15 +22,8 @@ const std::vector<std::string> kLineAtTheBottom{
 struct PlayedGame : GameWorld {
     explicit PlayedGame(const std::vector<std::string>& layout, double frame = 0.01) {
         dt = frame;
-        StartGame(3);
-        SetBoard(layout);
-        EXPECT_FALSE(board().CheckMatch()) << "the layout must hold no line";
+        StartOn(3, layout);
     }
-    void Swap(int x1, int y1, int x2, int y2) {
-        Touch(x1, y1);
-        Touch(x2, y2);
-    }
-    double Now() { return world.engine.time(); }
 };
 
 TEST(Burst, ALineScoresItsLengthSquaredTimesTheMultiplierAndTheLabelGrows) {

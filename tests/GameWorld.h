@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "rules/BoardPlay.h"
 #include "game/board/Board.h"
 #include "game/board/BoardSetup.h"
 #include "game/state/Global.h"
@@ -31,7 +32,7 @@ inline GameConfig LoadGameConfig() { return LoadGameData().game; }
 
 // The real game screen on headless services, with helpers to start a game,
 // lay out a board and run frames of a fixed length.
-struct GameWorld {
+struct GameWorld : BoardPlay<GameWorld> {
     explicit GameWorld(GameConfig config = LoadGameConfig(), std::uint64_t seed = 1, ScreenSize screen = {})
         : data(WithGame(std::move(config))), world([this](Scene& s) { BuildGameScene(s, data); }, {}, "en", seed) {
         Global = GlobalState{};
@@ -40,11 +41,12 @@ struct GameWorld {
     }
     ~GameWorld() { Global = GlobalState{}; }
 
+    GameSession& session() { return world.session; }
     Scene& scene() { return world.scene(); }
     Canvas& canvas() { return *scene().Find("Canvas")->FindComponent<Canvas>(); }
     Board& board() { return *scene().Find("Board")->FindComponent<Board>(); }
+    BoardSetup& setup() { return *board().boardSetup; }
     PrefStore& prefs() { return world.platform.prefs; }
-    Tile& tile(int x, int y) { return *Global.tileArray(x, y); }
 
     // Starts a game of mode number `mode` as the new-game panel does.
     void StartGame(int mode) {
@@ -55,53 +57,8 @@ struct GameWorld {
         canvas().GO_panelTop->SetShown(true);
         canvas().GO_panelBottom->SetShown(true);
         canvas().GO_board->SetShown(true);
-        if (Global.gameInProcess) board().boardSetup->ClearTilesOnBoard();
-        board().boardSetup->StartGame();
-        Global.isPause = false;
-        Global.gameInProcess = true;
-        Global.gamePlayIsFree = true;
+        BeginBoard();
     }
-
-    // Figure numbers, one string a row, top row first; then every tile gets
-    // its cell and picture again.
-    void SetBoard(const std::vector<std::string>& rows) {
-        const int sizeY = static_cast<int>(rows.size());
-        for (int row = 0; row < sizeY; ++row) {
-            for (int x = 0; x < static_cast<int>(rows[static_cast<std::size_t>(row)].size()); ++x) {
-                tile(x, sizeY - 1 - row).ID = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)] - '0';
-            }
-        }
-        board().boardSetup->SetTilesOnBoard();
-    }
-
-    // A tap on the middle of the touch area of the tile of cell (x, y).
-    void Touch(int x, int y) {
-        if (const Image* area = tile(x, y).imageTileButton.get()) world.session.TapObject(area->gameObject());
-        world.session.RunFrame(dt);
-    }
-
-    bool CascadeRunning() {
-        if (Global.isChangeFirstToSecondTile || Global.isChangeSecondToFirstTile) return true;
-        if (world.engine.routines().size() > 0) return true;
-        for (int y = 0; y < Global.sizeY; ++y) {
-            for (int x = 0; x < Global.sizeX; ++x) {
-                const Tile& t = tile(x, y);
-                if (t.isReadyToDestroy || t.isDestroyed || t.isReadyToFall || t.isReadyToSpawn) return true;
-            }
-        }
-        return false;
-    }
-
-    // Runs frames until nothing moves any more; false if `maxSeconds` pass first.
-    bool Settle(double maxSeconds = 60) {
-        for (double t = 0; t < maxSeconds; t += dt) {
-            world.session.RunFrame(dt);
-            if (!CascadeRunning()) return true;
-        }
-        return false;
-    }
-
-    void Frames(int n) { world.Frames(n, dt); }
 
     static GameData WithGame(GameConfig config) {
         GameData d = LoadGameData();
@@ -110,7 +67,6 @@ struct GameWorld {
     }
 
     GameData data;
-    double dt = 1.0 / 30;
     TestWorld world;
 };
 

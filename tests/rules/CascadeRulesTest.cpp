@@ -23,9 +23,7 @@ const std::vector<std::string> kChainAfterTheFall{
 struct PlayedGame : RulesBoard {
     explicit PlayedGame(const std::vector<std::string>& layout, double frame = 0.01) {
         dt = frame;
-        StartGame(3);
-        SetBoard(layout);
-        EXPECT_FALSE(board().CheckMatch()) << "the layout must hold no line";
+        StartOn(3, layout);
     }
 };
 
