@@ -2,6 +2,8 @@
 // frame makes there, whatever its small targets held from the frames before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,11 +36,24 @@ struct Screen {
           renderer(SDL_CreateSoftwareRenderer(surface.get())),
           glow(renderer.get(), true) {}
 
-    // The glow made for `parts` of a frame of squares shifted by `shift`, added to `part` of a black screen.
+    // The glow made for `parts` of a frame of squares shifted by `shift`
+    // (which moves them everywhere), added to `part` of a black screen.
     void Frame(const std::vector<SDL_Rect>& parts, float shift, const SDL_Rect& part) {
-        glow.Make(letterbox, 1, parts, [&](const SdlPainter& painter) { Squares(painter, shift); });
+        const std::vector<SDL_Rect> everywhere{{0, 0, kWidth, kHeight}};
+        glow.Make(letterbox, 1, everywhere, parts, [&](const SdlPainter& painter) { Squares(painter, shift); });
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
+        glow.Add(part, {0, 0});
+        SDL_RenderFlush(renderer.get());
+    }
+    // A frame whose bright parts differ from the last one's only within
+    // `changed`: the glow made for `part`, which the scene under the light
+    // (`under`, a plain colour) is drawn again in, then lit.
+    void Changed(const SDL_Rect& changed, const std::function<void(const SdlPainter&)>& drawBright,
+                 const SDL_Rect& part, SDL_Color under = {0, 0, 0, 255}) {
+        glow.Make(letterbox, 1, {changed}, {part}, drawBright);
+        SDL_SetRenderDrawColor(renderer.get(), under.r, under.g, under.b, under.a);
+        SDL_RenderFillRect(renderer.get(), &part);
         glow.Add(part, {0, 0});
         SDL_RenderFlush(renderer.get());
     }
@@ -77,6 +92,83 @@ TEST(GlowParts, TheGlowOfAPartIsTheWholeFramesGlowThere) {
         }
         if (c.what != "the bars alone") {
             EXPECT_GT(lit, 0) << "the part receives light";
+        }
+    }
+}
+
+// Only a part of the frame changes: the glow keeps what shone elsewhere
+// and the light it spreads around the change, then lights the part grown
+// by the glow's reach. The whole screen then shows the whole frame's light.
+TEST(GlowParts, AFrameChangedInAPartIsLitAsTheWholeFrame) {
+    const SDL_Rect whole{0, 0, kWidth, kHeight};
+    struct Case {
+        std::string what;
+        SDL_Rect changed;
+    };
+    for (const Case& c : {Case{"a cell in the middle", {150, 300, 40, 40}}, Case{"one pixel", {201, 333, 1, 1}},
+                          Case{"at the left edge", {0, 200, 30, 50}}, Case{"a corner of the area", {330, 620, 30, 60}},
+                          Case{"across the bar above", {100, 0, 80, 120}}, Case{"the bars alone", {0, 0, 360, 40}}}) {
+        SCOPED_TRACE(c.what);
+        Screen parts;
+        Screen full;
+        // A bright square over the part that changes, on the squares that do not.
+        const Letterbox& box = parts.letterbox;
+        const Vec2 from = box.ToReference({static_cast<float>(c.changed.x), static_cast<float>(c.changed.y)});
+        const ScreenRect square{from.x, from.y, static_cast<float>(c.changed.w) / box.scale(),
+                                static_cast<float>(c.changed.h) / box.scale()};
+        const auto before = [](const SdlPainter& painter) { Squares(painter, 0); };
+        const auto after = [&](const SdlPainter& painter) {
+            Squares(painter, 0);
+            painter.SolidRect(square, {1, 0.9f, 0.6f, 1});
+        };
+        const SDL_Rect grown{c.changed.x - SdlGlow::kReach, c.changed.y - SdlGlow::kReach,
+                             c.changed.w + 2 * SdlGlow::kReach, c.changed.h + 2 * SdlGlow::kReach};
+        SDL_Rect part{0, 0, 0, 0};
+        SDL_IntersectRect(&grown, &whole, &part);
+        parts.Changed(whole, before, whole);
+        parts.Changed(c.changed, after, part);
+        full.Changed(whole, after, whole);
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) differing += parts.Pixel(x, y) != full.Pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// The light is added to the scene under it channel by channel, each
+// saturated, as SDL adds a picture: on a bright scene it never wraps round
+// to dark, and the scene's alpha stays.
+TEST(GlowParts, TheLightAddsToTheSceneUnderItAndSaturates) {
+    const SDL_Rect whole{0, 0, kWidth, kHeight};
+    const auto draw = [](const SdlPainter& painter) { Squares(painter, 0); };
+    Screen dark;
+    dark.Changed(whole, draw, whole);
+    for (const SDL_Color under : {SDL_Color{200, 100, 0, 255}, SDL_Color{255, 255, 255, 255},
+                                  SDL_Color{10, 250, 128, 255}, SDL_Color{90, 90, 90, 128}}) {
+        SCOPED_TRACE(std::to_string(under.r) + " " + std::to_string(under.g) + " " + std::to_string(under.b) + " " +
+                     std::to_string(under.a));
+        Screen lit;
+        lit.Changed(whole, draw, whole, under);
+        int wrong = 0;
+        int saturated = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Uint32 light = dark.Pixel(x, y);
+                const Uint32 shown = lit.Pixel(x, y);
+                Uint32 expected = static_cast<Uint32>(under.a) << 24;
+                for (const int shift : {16, 8, 0}) {
+                    const Uint32 base = shift == 16 ? under.r : shift == 8 ? under.g : under.b;
+                    const Uint32 sum = base + ((light >> shift) & 0xFFu);
+                    saturated += sum > 255;
+                    expected |= std::min(sum, 255u) << shift;
+                }
+                wrong += shown != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        if (under.r + under.g + under.b > 300) {
+            EXPECT_GT(saturated, 0) << "some light goes over the top";
         }
     }
 }

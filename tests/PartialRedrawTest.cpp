@@ -174,5 +174,68 @@ TEST(PartialRedraw, EveryFrameDrawnInPartsEqualsTheFrameDrawnWhole) {
     }
 }
 
+// With the glow on, the window keeps the game as drawn under the light and
+// relights the ring around each change from it. Whatever drops or remakes
+// that kept frame (the window hidden, an expose, a weaker glow, a frame
+// saved whole, the glow off for a while) leaves every later frame drawn in
+// parts equal to the frame drawn whole.
+TEST(PartialRedraw, WithTheGlowOnTheKeptUnlitFrameStaysTrue) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    TwoWays run(401, 600, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(run.Frames(2));
+    ASSERT_TRUE(run.Press("PreloadScene_FirstStart_PrivacyPolicy.Button_AcceptPrivacyPolicy"));
+    ASSERT_TRUE(run.Press("Canvas_MainMenu.Button_NewGame"));
+    ASSERT_TRUE(run.Press(BindingName("Canvas_Panel_NewGame.Button_Check_Mode", 1)));
+    ASSERT_TRUE(run.Press("Canvas_Panel_NewGame.Button_Play_NewGame"));
+    auto* light = run.engine.currentScene()->Find("VolumeLumora")->FindComponent<GlowVolume>();
+    light->isGlobal = true;
+    light->weight = 0.8f;
+    for (int i = 0; i < 20 * 30 && !(Global.tileForPossibleMove1 && Global.tileForPossibleMove1->isHintTile); ++i) {
+        ASSERT_TRUE(run.Frame());
+    }
+    ASSERT_TRUE(Global.tileForPossibleMove1 && Global.tileForPossibleMove1->isHintTile);
+    // The hint goes on pulsing while its timer is held back.
+    const auto pulsing = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Global.hintTimer = 0;
+            if (!run.Frame()) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(pulsing(30)) << "the hint pulses in the glow";
+    SdlRenderer& renderer = run.platform.renderer;
+    const std::filesystem::path capture = run.folder.path / "frame.png";
+    struct Step {
+        std::string what;
+        std::function<bool()> act;
+    };
+    const std::vector<Step> steps{
+        {"hidden and shown again",
+         [&] {
+             renderer.SetHidden(true);
+             const bool same = pulsing(3);
+             renderer.SetHidden(false);
+             return same;
+         }},
+        {"exposed", [&] { return renderer.Invalidate(), true; }},
+        {"a weaker glow", [&] { return light->weight = 0.5f, true; }},
+        {"a frame saved whole", [&] { return renderer.CaptureNextFrame(capture), true; }},
+        {"the glow off for a while",
+         [&] {
+             light->weight = 0;
+             const bool same = pulsing(10);
+             light->weight = 0.8f;
+             return same;
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int partial = run.partial;
+        ASSERT_TRUE(step.act());
+        ASSERT_TRUE(pulsing(30));
+        EXPECT_GT(run.partial, partial + 20) << "the pulse goes on in parts";
+    }
+}
+
 }  // namespace
 }  // namespace lumora

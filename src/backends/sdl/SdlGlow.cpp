@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "backends/sdl/GlowPixels.h"
+
 namespace lumora {
 
 namespace {
@@ -37,42 +39,6 @@ void ClearOpaqueBlack(SDL_Renderer* renderer, const SDL_Rect& within) {
     SDL_RenderFillRect(renderer, &within);
 }
 
-// Pixels of `rect`, row after row, in a buffer `stride` pixels wide.
-struct PixelView {
-    Uint32* pixels;
-    SDL_Rect rect;
-    int stride;
-    Uint32& at(int x, int y) const {
-        return pixels[static_cast<std::ptrdiff_t>(y - rect.y) * stride + (x - rect.x)];
-    }
-};
-
-// One pass of the blur on the CPU, as SDL's additive copies make it: each
-// pixel of `within` the saturated sum of the taps' pixels of `from`, each
-// scaled by strength / 255 and cut to whole levels. A tap that falls off
-// the small target (of `size`) adds nothing.
-void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& within, const SDL_Point (&taps)[5],
-              std::uint32_t strength, SDL_Point size) {
-    for (int y = within.y; y < within.y + within.h; ++y) {
-        for (int x = within.x; x < within.x + within.w; ++x) {
-            std::uint32_t red = 0;
-            std::uint32_t green = 0;
-            std::uint32_t blue = 0;
-            for (const SDL_Point& tap : taps) {
-                const int sx = x - tap.x;
-                const int sy = y - tap.y;
-                if (sx < 0 || sy < 0 || sx >= size.x || sy >= size.y) continue;
-                const Uint32 p = from.at(sx, sy);
-                red += ((p >> 16) & 0xFFu) * strength / 255;
-                green += ((p >> 8) & 0xFFu) * strength / 255;
-                blue += (p & 0xFFu) * strength / 255;
-            }
-            into.at(x, y) = 0xFF000000u | (std::min(red, 255u) << 16) | (std::min(green, 255u) << 8) |
-                            std::min(blue, 255u);
-        }
-    }
-}
-
 void Modulate(SDL_Texture* texture, SDL_BlendMode blend, Uint8 strength) {
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, strength, strength, strength);
@@ -96,6 +62,7 @@ bool SdlGlow::Prepare(int width, int height) {
     height_ = height;
     bright_ = Target(width, height);
     if (!software_) blurred_ = Target(width, height);
+    brightWhole_ = false;
     return ready();
 }
 
@@ -109,6 +76,22 @@ void SdlGlow::Release() {
     lightSize_ = {0, 0};
     width_ = 0;
     height_ = 0;
+    unlitPixels_ = {};
+    unlitArea_ = {0, 0, 0, 0};
+    unlitWhole_ = false;
+    brightWhole_ = false;
+}
+
+void SdlGlow::KeepAreaOf(const Letterbox& letterbox) {
+    const ScreenRect& area = letterbox.area();
+    const SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                          static_cast<int>(area.height)};
+    if (SDL_RectEquals(&pixels, &unlitArea_)) return;
+    unlitArea_ = pixels;
+    brightWhole_ = false;
+    unlitPixels_.assign(static_cast<std::size_t>(std::max(pixels.w, 0)) * static_cast<std::size_t>(std::max(pixels.h, 0)),
+                        0);
+    unlitWhole_ = false;
 }
 
 Uint8 SdlGlow::PassStrength(const SDL_Point (&taps)[5]) {
@@ -126,8 +109,8 @@ void SdlGlow::Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)
     }
 }
 
-bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& parts,
-                   const std::function<void(const SdlPainter&)>& drawBright) {
+bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& changed,
+                   const std::vector<SDL_Rect>& parts, const std::function<void(SdlPainter&)>& drawBright) {
     const ScreenRect& area = letterbox.area();
     const int width = std::max(static_cast<int>(std::ceil(area.width / kDownscale)), 1);
     const int height = std::max(static_cast<int>(std::ceil(area.height / kDownscale)), 1);
@@ -135,45 +118,59 @@ bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<S
         Release();
         return false;
     }
-    if (!Prepare(width, height)) return false;
+    if (!Prepare(width, height)) {
+        // Frames drawn without the light keep nothing of the unlit frame.
+        Release();
+        return false;
+    }
     letterbox_ = letterbox;
+    if (software_) KeepAreaOf(letterbox);
     strength_ = static_cast<Uint8>(std::lround(std::clamp(weight, 0.0f, 1.0f) * 255));
+    strength256_ = (static_cast<std::uint32_t>(strength_) * 256 + 127) / 255;
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     const SDL_Rect whole{0, 0, width_, height_};
     if (!software_) {
         // A graphics device enlarges the whole small target itself.
-        MakeWithin(whole, drawBright);
+        DrawBright(whole, drawBright);
+        Blur(bright_.get(), blurred_.get(), kNear, whole);
+        Blur(blurred_.get(), bright_.get(), kFar, whole);
     } else {
+        // What shines is kept from frame to frame, drawn again only where it may have changed.
+        if (!brightWhole_) DrawBright(whole, drawBright);
+        for (const SDL_Rect& part : brightWhole_ ? changed : std::vector<SDL_Rect>{}) {
+            const SDL_Rect region = Shining(part);
+            if (region.w > 0 && region.h > 0) DrawBright(region, drawBright);
+        }
+        brightWhole_ = true;
         bloomPixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
         for (const SDL_Rect& part : parts) {
             const SDL_Rect region = Sampled(part);
-            if (region.w <= 0 || region.h <= 0) continue;
-            MakeWithin(region, drawBright);
+            if (region.w > 0 && region.h > 0) BlurOnCpu(region);
         }
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, output);
     return true;
 }
 
-void SdlGlow::MakeWithin(const SDL_Rect& region, const std::function<void(const SdlPainter&)>& drawBright) {
-    // Each pass reads its source a reach further out than it writes.
+void SdlGlow::DrawBright(const SDL_Rect& region, const std::function<void(SdlPainter&)>& drawBright) {
+    SDL_SetRenderTarget(renderer_, bright_.get());
+    ClearOpaqueBlack(renderer_, region);
+    SdlPainter painter(renderer_, letterbox_.scale() / kDownscale, {0, 0}, letterbox_.scale());
+    // Only the region is drawn, with clips that cut a stretched picture
+    // exactly as a pass over the whole target draws it.
+    painter.DrawPart(region, false);
+    painter.ExactClips(software_);
+    drawBright(painter);
+}
+
+void SdlGlow::BlurOnCpu(const SDL_Rect& region) {
+    // Each pass reads its source a reach further out than it writes. The
+    // pixels are in memory already: their sums cost less here than SDL's
+    // additive copies of them.
     const SDL_Rect blurred = Grown(region, kFarReach, width_, height_);
     const SDL_Rect bright = Grown(blurred, kNearReach, width_, height_);
     SDL_SetRenderTarget(renderer_, bright_.get());
-    ClearOpaqueBlack(renderer_, bright);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SdlPainter painter(renderer_, letterbox_.scale() / kDownscale, {0, 0}, letterbox_.scale());
-    painter.Within(bright);
-    drawBright(painter);
-    if (software_) return BlurOnCpu(bright, blurred, region);
-    Blur(bright_.get(), blurred_.get(), kNear, blurred);
-    Blur(blurred_.get(), bright_.get(), kFar, region);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-void SdlGlow::BlurOnCpu(const SDL_Rect& bright, const SDL_Rect& blurred, const SDL_Rect& region) {
-    // The pixels are in memory already: their sums cost less here than
-    // SDL's additive copies of them.
     SDL_RenderSetClipRect(renderer_, nullptr);
     brightPixels_.resize(static_cast<std::size_t>(bright.w) * static_cast<std::size_t>(bright.h));
     nearPixels_.resize(static_cast<std::size_t>(blurred.w) * static_cast<std::size_t>(blurred.h));
@@ -182,8 +179,20 @@ void SdlGlow::BlurOnCpu(const SDL_Rect& bright, const SDL_Rect& blurred, const S
     const PixelView from{brightPixels_.data(), bright, bright.w};
     const PixelView near{nearPixels_.data(), blurred, blurred.w};
     const PixelView bloom{bloomPixels_.data(), {0, 0, width_, height_}, width_};
-    BlurPass(from, near, blurred, kNear, PassStrength(kNear), size);
-    BlurPass(near, bloom, region, kFar, PassStrength(kFar), size);
+    BlurPass(from, near, blurred, kNear, PassStrength(kNear), 256, size);
+    BlurPass(near, bloom, region, kFar, PassStrength(kFar), strength256_, size);
+}
+
+SDL_Rect SdlGlow::Shining(const SDL_Rect& part) const {
+    // A picture drawn within the output pixels `part` lands, at a quarter
+    // of the size, within these small pixels; one more around for safety.
+    const ScreenRect& area = letterbox_.area();
+    const auto small = [](float at) { return at / static_cast<float>(kDownscale); };
+    const int left = static_cast<int>(std::floor(small(static_cast<float>(part.x) - area.x))) - 1;
+    const int top = static_cast<int>(std::floor(small(static_cast<float>(part.y) - area.y))) - 1;
+    const int right = static_cast<int>(std::ceil(small(static_cast<float>(part.x + part.w) - area.x))) + 1;
+    const int bottom = static_cast<int>(std::ceil(small(static_cast<float>(part.y + part.h) - area.y))) + 1;
+    return Grown({left, top, right - left, bottom - top}, 0, width_, height_);
 }
 
 float SdlGlow::SmallX(int x) const {
@@ -219,7 +228,10 @@ SDL_Rect SdlGlow::Lit(const SDL_Rect& part) const {
 }
 
 void SdlGlow::Add(const SDL_Rect& part, SDL_Point origin) {
-    if (software_) return AddEnlarged(part, origin);
+    if (software_) {
+        KeepUnlit(part, origin);
+        return Relight(part, origin);
+    }
     const ScreenRect& area = letterbox_.area();
     Modulate(bright_.get(), SDL_BLENDMODE_ADD, strength_);
     const SDL_Rect clip{part.x - origin.x, part.y - origin.y, part.w, part.h};
@@ -234,19 +246,17 @@ SdlGlow::Tap SdlGlow::TapAt(float at, int last) {
     return {near, std::min(near + 1, last), static_cast<std::uint32_t>(std::lround((at - static_cast<float>(near)) * 256))};
 }
 
-void SdlGlow::Across(int smallRow, std::vector<std::uint32_t>& redBlue, std::vector<std::uint32_t>& green) const {
-    // Red and blue side by side in one word, 16 bits each: a weight of at
-    // most 256 keeps them apart.
+void SdlGlow::Across(int smallRow, std::vector<Uint32>& enlarged) {
     const Uint32* line = bloomPixels_.data() + static_cast<std::ptrdiff_t>(smallRow) * width_;
-    redBlue.resize(columns_.size());
-    green.resize(columns_.size());
-    for (std::size_t x = 0; x < columns_.size(); ++x) {
-        const Tap& u = columns_[x];
-        const Uint32 a = line[u.near];
-        const Uint32 b = line[u.far];
-        redBlue[x] = (a & 0xFF00FFu) * (256 - u.weight) + (b & 0xFF00FFu) * u.weight;
-        green[x] = ((a >> 8) & 0xFFu) * (256 - u.weight) + ((b >> 8) & 0xFFu) * u.weight;
+    const std::size_t width = columns_.size();
+    nearColumns_.resize(width);
+    farColumns_.resize(width);
+    enlarged.resize(width);
+    for (std::size_t x = 0; x < width; ++x) {
+        nearColumns_[x] = line[columns_[x].near];
+        farColumns_[x] = line[columns_[x].far];
     }
+    MixedRow(nearColumns_.data(), farColumns_.data(), columnWeights_.data(), enlarged.data(), width);
 }
 
 SDL_Texture* SdlGlow::LightTarget(int width, int height) {
@@ -254,14 +264,27 @@ SDL_Texture* SdlGlow::LightTarget(int width, int height) {
         lightSize_ = {std::max(width, lightSize_.x), std::max(height, lightSize_.y)};
         light_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, lightSize_.x,
                                        lightSize_.y));
-        if (light_) Modulate(light_.get(), SDL_BLENDMODE_ADD, 255);
+        if (light_) Modulate(light_.get(), SDL_BLENDMODE_NONE, 255);
     }
     return light_.get();
 }
 
-void SdlGlow::AddEnlarged(const SDL_Rect& part, SDL_Point origin) {
+void SdlGlow::KeepUnlit(const SDL_Rect& part, SDL_Point origin) {
     const SDL_Rect lit = Lit(part);
-    if (lit.w <= 0 || lit.h <= 0 || bloomPixels_.empty()) return;
+    if (lit.w <= 0 || lit.h <= 0 || unlitPixels_.empty()) return;
+    const SDL_Rect from{lit.x - origin.x, lit.y - origin.y, lit.w, lit.h};
+    Uint32* into = unlitPixels_.data() + static_cast<std::ptrdiff_t>(lit.y - unlitArea_.y) * unlitArea_.w +
+                   (lit.x - unlitArea_.x);
+    if (SDL_RenderReadPixels(renderer_, &from, SDL_PIXELFORMAT_ARGB8888, into, unlitArea_.w * 4) != 0) {
+        unlitWhole_ = false;
+        return;
+    }
+    if (SDL_RectEquals(&lit, &unlitArea_)) unlitWhole_ = true;
+}
+
+void SdlGlow::Relight(const SDL_Rect& part, SDL_Point origin) {
+    const SDL_Rect lit = Lit(part);
+    if (lit.w <= 0 || lit.h <= 0 || bloomPixels_.empty() || unlitPixels_.empty()) return;
     SDL_Texture* light = LightTarget(lit.w, lit.h);
     const SDL_Rect used{0, 0, lit.w, lit.h};
     void* pixels = nullptr;
@@ -271,9 +294,12 @@ void SdlGlow::AddEnlarged(const SDL_Rect& part, SDL_Point origin) {
     // four nearest small pixels (clamped at the edges), weighed in 256ths:
     // across within the two small rows, then down between them.
     columns_.resize(static_cast<std::size_t>(lit.w));
-    for (int x = 0; x < lit.w; ++x) columns_[static_cast<std::size_t>(x)] = TapAt(SmallX(lit.x + x), width_ - 1);
-    // The weight in 256ths too: the sums then fit 32 bits, 8 to spare.
-    const std::uint32_t strength = (static_cast<std::uint32_t>(strength_) * 256 + 127) / 255;
+    columnWeights_.resize(columns_.size() * 4);
+    for (std::size_t x = 0; x < columns_.size(); ++x) {
+        columns_[x] = TapAt(SmallX(lit.x + static_cast<int>(x)), width_ - 1);
+        std::fill_n(columnWeights_.begin() + static_cast<std::ptrdiff_t>(x * 4), 4,
+                    static_cast<std::uint16_t>(columns_[x].weight));
+    }
     int upperRow = -1;
     int lowerRow = -1;
     for (int y = 0; y < lit.h; ++y) {
@@ -282,28 +308,18 @@ void SdlGlow::AddEnlarged(const SDL_Rect& part, SDL_Point origin) {
             if (v.near == lowerRow) {
                 std::swap(upper_, lower_);
             } else {
-                Across(v.near, upper_.redBlue, upper_.green);
+                Across(v.near, upper_);
             }
             upperRow = v.near;
         }
         if (v.far != lowerRow || lowerRow == upperRow) {
-            Across(v.far, lower_.redBlue, lower_.green);
+            Across(v.far, lower_);
             lowerRow = v.far;
         }
-        const std::uint32_t up = 256 - v.weight;
-        const std::uint32_t down = v.weight;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-        for (std::size_t x = 0; x < columns_.size(); ++x) {
-            const std::uint32_t a = upper_.redBlue[x];
-            const std::uint32_t b = lower_.redBlue[x];
-            const auto level = [&](std::uint32_t top, std::uint32_t bottom) {
-                return ((top * up + bottom * down) * strength + (1u << 23)) >> 24;
-            };
-            const std::uint32_t red = level(a >> 16, b >> 16);
-            const std::uint32_t blue = level(a & 0xFFFFu, b & 0xFFFFu);
-            const std::uint32_t green = level(upper_.green[x], lower_.green[x]);
-            row[x] = 0xFF000000u | (red << 16) | (green << 8) | blue;
-        }
+        const Uint32* unlit = unlitPixels_.data() +
+                              static_cast<std::ptrdiff_t>(lit.y + y - unlitArea_.y) * unlitArea_.w + (lit.x - unlitArea_.x);
+        LitRow(upper_.data(), lower_.data(), unlit, row, columns_.size(), v.weight);
     }
     SDL_UnlockTexture(light);
     SDL_RenderSetClipRect(renderer_, nullptr);

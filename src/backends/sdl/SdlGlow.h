@@ -22,7 +22,15 @@ namespace lumora {
 // costs only its own pixels. There it is also made only where the parts
 // drawn read it, grown by the blur's reach: each small pixel's light
 // depends only on the bright pixels within three of it, so the bloom made
-// there is the very one a whole frame makes.
+// there is the very one a whole frame makes. The small bright pixels are
+// kept from frame to frame and drawn again only where the frame changed.
+//
+// A change of the bright parts moves the light around it, up to kReach
+// away, while the scene under that light stays as it was. So the software
+// renderer also keeps the game area as drawn under the light, the unlit
+// frame (four bytes an output pixel, only while the glow is on): the ring
+// around a change is then relit from it (Relight) and only the change
+// itself is drawn anew.
 class SdlGlow {
 public:
     static constexpr int kDownscale = 4;
@@ -33,14 +41,27 @@ public:
     SdlGlow(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
 
     // `drawBright` draws what shines through the painter it is given into
-    // the current (small) target; `parts` are the output pixels to be drawn
-    // this frame. False when there is no bloom to add; at weight 0 the
-    // glow's targets are let go.
-    bool Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& parts,
-              const std::function<void(const SdlPainter&)>& drawBright);
+    // the current (small) target; `changed` are the output pixels where
+    // that may differ from the last frame's, `parts` the output pixels to
+    // be drawn this frame. False when there is no bloom to add; at weight 0
+    // the glow's targets are let go.
+    bool Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& changed,
+              const std::vector<SDL_Rect>& parts, const std::function<void(SdlPainter&)>& drawBright);
     // Adds the bloom made last to the output pixels `part` of the current
-    // target, whose top left is the output pixel `origin`.
+    // target, whose top left is the output pixel `origin`; on the software
+    // renderer the pixels there are first kept as the unlit frame's.
     void Add(const SDL_Rect& part, SDL_Point origin);
+    // Software: keeps the current target's pixels of `part` as the unlit
+    // frame's, the scene there having changed.
+    void KeepUnlit(const SDL_Rect& part, SDL_Point origin);
+    // Software: writes the unlit frame's pixels of `part`, lit by the bloom
+    // made last, over the current target's.
+    void Relight(const SDL_Rect& part, SDL_Point origin);
+    // Whether the unlit frame is kept for the whole game area of the last
+    // Make's output: every pixel kept since, where the scene changed.
+    bool keepsUnlitFrame() const { return unlitWhole_; }
+    // The glow keeps no targets and no kept frame; the next Make makes them again.
+    void Release();
 
 private:
     // The small pixels whose light the output pixels `part` are enlarged from.
@@ -50,25 +71,31 @@ private:
     float SmallY(int y) const;
     // The part cut to the game area, where the bloom is added.
     SDL_Rect Lit(const SDL_Rect& part) const;
-    // The bloom within the small pixels `region`.
-    void MakeWithin(const SDL_Rect& region, const std::function<void(const SdlPainter&)>& drawBright);
-    void AddEnlarged(const SDL_Rect& part, SDL_Point origin);
+    // What shines, drawn again within the small pixels `region`.
+    void DrawBright(const SDL_Rect& region, const std::function<void(SdlPainter&)>& drawBright);
+    // The small pixels that what is drawn within the output pixels `part` may touch.
+    SDL_Rect Shining(const SDL_Rect& part) const;
     bool Prepare(int width, int height);
-    // Off, the glow keeps no targets.
-    void Release();
+    // Software: the unlit frame sized for the letterbox's game area.
+    void KeepAreaOf(const Letterbox& letterbox);
     SdlHandle<SDL_Texture> Target(int width, int height) const;
     void Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)[5], const SDL_Rect& within);
     // Software: the bright pixels read back and blurred in memory, into the bloom's `region`.
-    void BlurOnCpu(const SDL_Rect& bright, const SDL_Rect& blurred, const SDL_Rect& region);
+    void BlurOnCpu(const SDL_Rect& region);
     static Uint8 PassStrength(const SDL_Point (&taps)[5]);
 
     SDL_Renderer* renderer_;
     bool software_;
     Letterbox letterbox_;
     Uint8 strength_ = 0;
-    std::vector<Uint32> bloomPixels_;  // software: the bloom, made where the parts read it
+    std::uint32_t strength256_ = 0;  // the same in 256ths
+    std::vector<Uint32> bloomPixels_;  // software: the bloom, weighed, made where the parts read it
     std::vector<Uint32> brightPixels_;  // software: the bright pixels it is made from, then
     std::vector<Uint32> nearPixels_;    // their first blur
+    std::vector<Uint32> unlitPixels_;   // software: the unlit frame, row after row of the game area
+    SDL_Rect unlitArea_{0, 0, 0, 0};    // the game area it covers, in output pixels
+    bool unlitWhole_ = false;
+    bool brightWhole_ = false;  // software: the bright target holds all of the last frame's
     // An output pixel's place between two small pixels, and the far one's weight in 256ths.
     struct Tap {
         int near = 0;
@@ -77,16 +104,15 @@ private:
     };
     static Tap TapAt(float at, int last);
     // One small row of the bloom, enlarged across the part's columns.
-    struct Row {
-        std::vector<std::uint32_t> redBlue;
-        std::vector<std::uint32_t> green;
-    };
-    void Across(int smallRow, std::vector<std::uint32_t>& redBlue, std::vector<std::uint32_t>& green) const;
-    // Software: a streaming texture at least that large, for the light added to a part.
+    void Across(int smallRow, std::vector<Uint32>& enlarged);
+    // Software: a streaming texture at least that large, for a part's lit pixels.
     SDL_Texture* LightTarget(int width, int height);
     std::vector<Tap> columns_;  // software: the taps of the columns being enlarged
-    Row upper_;
-    Row lower_;
+    std::vector<std::uint16_t> columnWeights_;  // their far weights, one for each byte of a pixel
+    std::vector<Uint32> nearColumns_;  // a small row's pixels at the columns' near taps,
+    std::vector<Uint32> farColumns_;   // and at their far ones
+    std::vector<Uint32> upper_;  // software: the two small rows the output row lies between, enlarged
+    std::vector<Uint32> lower_;
     SdlHandle<SDL_Texture> light_;
     SDL_Point lightSize_{0, 0};
     int width_ = 0;

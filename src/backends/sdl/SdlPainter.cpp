@@ -63,7 +63,7 @@ void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FR
         record_->Cover(touched);
         return;
     }
-    if (touched.w <= 0 || touched.h <= 0 || !SDL_HasIntersection(&touched, &within_)) return;
+    if (touched.w <= 0 || touched.h <= 0) return;
     const SDL_FRect placed = Placed(target);
     if (exactClips_) {
         // What the software renderer makes of the rectangle: cut toward zero.
@@ -202,7 +202,7 @@ void SdlPainter::SolidRect(const ScreenRect& rect, Rgba color) const {
         record_->Cover(touched);
         return;
     }
-    if (touched.w <= 0 || touched.h <= 0 || !SDL_HasIntersection(&touched, &within_)) return;
+    if (touched.w <= 0 || touched.h <= 0) return;
     const SDL_FRect placed = Placed(target);
     // Opaque, blending gives the colour itself: a plain fill costs far less.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

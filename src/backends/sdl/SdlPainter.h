@@ -37,11 +37,6 @@ public:
     // positions are then cut to whole pixels first, as the software renderer
     // cuts them, so the part comes out exactly as in a whole frame.
     void DrawPart(const SDL_Rect& part, bool ownTarget);
-    // Only what may touch the target's `pixels` is drawn, and drawn whole:
-    // clips stay as they are, so each pixel there comes out exactly as in
-    // a pass that draws everything, while the pixels around are left as
-    // the calls drawn happen to leave them.
-    void Within(const SDL_Rect& pixels) { within_ = pixels; }
     // On SDL's software renderer a stretched picture cut by a clip is
     // sampled afresh from where the clip cuts it, so the same picture cut
     // by two different clips differs in its last pixels. With exact clips a
@@ -106,7 +101,6 @@ private:
     SdlDrawRecord* record_ = nullptr;
     SdlStretchCache* stretches_ = nullptr;
     SDL_Rect part_{INT_MIN / 4, INT_MIN / 4, INT_MAX / 2, INT_MAX / 2};
-    SDL_Rect within_{INT_MIN / 4, INT_MIN / 4, INT_MAX / 2, INT_MAX / 2};
     SDL_Point origin_{0, 0};
     bool wholePixels_ = false;
     bool exactClips_ = false;

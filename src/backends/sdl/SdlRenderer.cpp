@@ -66,6 +66,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& not
 void SdlRenderer::ReloadTextures() {
     stretches_.Clear();
     part_.reset();
+    unlitPart_.reset();
     frame_.reset();
     pictures_ = SdlPictures(renderer_, folders_.pictures, *log_);
     text_ = SdlText(renderer_, folders_.fonts, *log_);
@@ -121,17 +122,19 @@ void SdlRenderer::Draw(Scene& scene) {
     measured_.Clear();
     SdlPainter measuring = FullPainter();
     measuring.Measure(measured_);
-    DrawScreen(drawer, measuring, screen, false, notice, {});
+    DrawScreen(drawer, measuring, screen, false, notice, {}, Layers::All);
 
     if ((size.x != lastSize_.x || size.y != lastSize_.y) && lastSize_.x > 0) ForgetTheOldSize();
     const bool sameOutput = valid_ && size.x == lastSize_.x && size.y == lastSize_.y && glow == lastGlow_;
     std::vector<SDL_Rect> parts = sameOutput ? ChangedPixels(last_.items(), measured_.items()) : std::vector<SDL_Rect>{};
     if (sameOutput && parts.empty() && !captureFile_) {
-        // The screen stands still: the part target waits for no next part.
+        // The screen stands still: the part targets wait for no next part.
         part_.reset();
+        unlitPart_.reset();
         return;
     }
     const SDL_Rect whole{0, 0, size.x, size.y};
+    std::vector<SDL_Rect> changed = parts;
     long drawn = 0;
     for (SDL_Rect& part : parts) {
         // The glow carries a change of light a little way around it.
@@ -140,15 +143,24 @@ void SdlRenderer::Draw(Scene& scene) {
         SDL_IntersectRect(&part, &whole, &part);
         drawn += Area(part);
     }
-    if (!sameOutput || !partial_ || captureFile_ || drawn * 100 > Area(whole) * kMostPartShare) parts = {whole};
+    if (!sameOutput || !partial_ || captureFile_ || drawn * 100 > Area(whole) * kMostPartShare) {
+        parts = {whole};
+        changed = parts;
+    }
 
-    const bool bloom = glow_.Make(letterbox_, glow, parts, [&](const SdlPainter& small) {
+    const bool bloom = glow_.Make(letterbox_, glow, changed, parts, [&](SdlPainter& small) {
+        // The small pictures are stretched once and kept, as the frame's own.
+        small.ExactClips(software_, partial_ ? &stretches_ : nullptr);
         drawer.DrawGlowSource(small);
     });
+    // Around a change only the light moves: where the glow keeps the unlit
+    // frame, the change alone is drawn anew and the ring around it relit.
+    const bool relight = bloom && !SDL_RectEquals(&parts.front(), &whole) && glow_.keepsUnlitFrame();
+    if (relight) DrawUnlit(drawer, changed, screen);
     pixelsDrawnLast_ = 0;
     for (const SDL_Rect& part : parts) {
         if (part.w <= 0 || part.h <= 0) continue;
-        DrawPart(drawer, part, screen, bloom, notice);
+        DrawPart(drawer, part, screen, bloom, notice, relight ? Layers::Relit : Layers::All);
         pixelsDrawnLast_ += Area(part);
     }
     Present(parts);
@@ -173,7 +185,9 @@ void SdlRenderer::ForgetTheOldSize() {
     text_.DropAll();
     stretches_.Clear();
     part_.reset();
+    unlitPart_.reset();
     frame_.reset();
+    glow_.Release();
 #ifdef __GLIBC__
     // The freed blocks go back to the system rather than wait in the heap.
     malloc_trim(0);
@@ -189,8 +203,15 @@ SDL_Texture* SdlRenderer::Sized(SdlHandle<SDL_Texture>& texture, int width, int 
     return texture.get();
 }
 
+void SdlRenderer::DrawUnlit(SdlSceneDrawer& drawer, const std::vector<SDL_Rect>& changed, ScreenSize screen) {
+    const SDL_Rect whole{0, 0, letterbox_.outputWidth(), letterbox_.outputHeight()};
+    for (SDL_Rect part : changed) {
+        if (SDL_IntersectRect(&part, &whole, &part)) DrawPart(drawer, part, screen, false, 0, Layers::Unlit);
+    }
+}
+
 void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom,
-                           float noticeOpacity) {
+                           float noticeOpacity, Layers layers) {
     const int width = letterbox_.outputWidth();
     const int height = letterbox_.outputHeight();
     // On the software renderer the output is a target of the whole output's
@@ -198,17 +219,25 @@ void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenS
     const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
     SDL_Texture* target = nullptr;
     if (!software_) target = Sized(frame_, width, height);
-    else if (!whole) target = Sized(part_, part.w, part.h);
+    // The unlit parts have a target of their own: each keeps its size from
+    // frame to frame (a pulse's), and so its pictures' blits stay set up.
+    else if (!whole) target = Sized(layers == Layers::Unlit ? unlitPart_ : part_, part.w, part.h);
     SDL_SetRenderTarget(renderer_, target);
     SdlPainter painter = FullPainter();
     // Without a target of its own a part is drawn straight into the output.
     const bool own = software_ && (target || whole);
     painter.DrawPart(part, own);
-    painter.Flood(kBars);
-    DrawScreen(drawer, painter, screen, bloom, noticeOpacity, {part, own ? SDL_Point{part.x, part.y} : SDL_Point{0, 0}});
+    // The bars, unless the kept frame relit covers the whole part.
+    const SDL_Rect area = AreaPixels();
+    SDL_Rect inside{0, 0, 0, 0};
+    const bool relitWhole = layers == Layers::Relit && SDL_IntersectRect(&part, &area, &inside) &&
+                            SDL_RectEquals(&inside, &part);
+    if (!relitWhole) painter.Flood(kBars);
+    DrawScreen(drawer, painter, screen, bloom, noticeOpacity, {part, own ? SDL_Point{part.x, part.y} : SDL_Point{0, 0}},
+               layers);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (software_ && target) {
+    if (software_ && target && layers != Layers::Unlit) {
         SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, target, nullptr, &part);
     }
@@ -231,12 +260,17 @@ void SdlRenderer::Present(const std::vector<SDL_Rect>& parts) {
 }
 
 void SdlRenderer::DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, bool bloom,
-                             float noticeOpacity, const Part& part) {
-    painter.Begin(&kBackgroundKey);
-    painter.ClipPixels(AreaPixels());
-    painter.SolidRect({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}, kBackground);
-    drawer.Draw(painter);
-    if (bloom) glow_.Add(part.pixels, part.origin);
+                             float noticeOpacity, const Part& part, Layers layers) {
+    if (layers == Layers::Relit) {
+        glow_.Relight(part.pixels, part.origin);
+    } else {
+        painter.Begin(&kBackgroundKey);
+        painter.ClipPixels(AreaPixels());
+        painter.SolidRect({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}, kBackground);
+        drawer.Draw(painter);
+        if (layers == Layers::Unlit) return glow_.KeepUnlit(part.pixels, part.origin);
+        if (bloom) glow_.Add(part.pixels, part.origin);
+    }
     painter.Begin(&kBannerKey);
     painter.ClipPixels(AreaPixels());
     if (ads_->bannerShown()) DrawBanner(painter);

@@ -34,7 +34,9 @@ class SdlSceneDrawer;
 // presented. A frame that would look like the last one is neither drawn
 // nor presented. The frame is drawn whole when the output's size or the
 // glow's weight changes and after Invalidate; while the glow is on, each
-// part reaches as far as a change of light spreads. On SDL's software
+// part reaches as far as a change of light spreads (on the software
+// renderer only the change itself is drawn anew, the ring around it relit
+// from the unlit frame the glow keeps). On SDL's software
 // renderer each part is drawn into a target of its own size and copied in,
 // so that it comes out exactly as the same pixels of a whole frame, which
 // is drawn straight into the output; elsewhere the last frame is kept in a
@@ -88,11 +90,19 @@ private:
         SDL_Rect pixels{0, 0, 0, 0};
         SDL_Point origin{0, 0};
     };
-    // Everything over the bars, through `painter`: drawn, or measured;
-    // with `bloom`, the glow made for this frame is added to the part.
+    // What a part is drawn with: everything; the scene alone, kept by the
+    // glow as the unlit frame and not shown; or the glow's unlit frame
+    // relit, then what lies over the light.
+    enum class Layers { All, Unlit, Relit };
+    // Everything over the bars (or the `layers` asked for), through
+    // `painter`: drawn, or measured; with `bloom`, the glow made for this
+    // frame is added to the part.
     void DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, bool bloom,
-                    float noticeOpacity, const Part& part);
-    void DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom, float noticeOpacity);
+                    float noticeOpacity, const Part& part, Layers layers);
+    void DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom, float noticeOpacity,
+                  Layers layers);
+    // The scene within the parts that changed, into the glow's unlit frame.
+    void DrawUnlit(SdlSceneDrawer& drawer, const std::vector<SDL_Rect>& changed, ScreenSize screen);
     // `texture`, made again unless it is a target of that size already.
     SDL_Texture* Sized(SdlHandle<SDL_Texture>& texture, int width, int height);
     void Present(const std::vector<SDL_Rect>& parts);
@@ -124,6 +134,7 @@ private:
     float lastGlow_ = 0;
     long pixelsDrawnLast_ = 0;
     SdlHandle<SDL_Texture> part_;   // software: the part being drawn, when smaller than the output
+    SdlHandle<SDL_Texture> unlitPart_;  // software: the same for a part drawn unlit
     SdlHandle<SDL_Texture> frame_;  // elsewhere: the last frame, kept
     std::optional<std::filesystem::path> captureFile_;
     std::optional<bool> captured_;
