@@ -36,12 +36,12 @@ test=(
   groff-base fonttools
   time bc
 )
-# scripts/web.sh: emscripten, the SDL stack built from Debian's sources,
+# scripts/web.sh: emscripten, the SDL stack built from Debian's sources (and patched),
 # the fonts cut down, the page's files precompressed (Brotli beside gzip)
 # and wasm-opt, and the browser the page is tested in. The browser test's
 # puppeteer-core comes from npm: Debian's, unless a node that brings its
 # own is installed.
-web=(emscripten fonttools brotli binaryen chromium)
+web=(emscripten fonttools brotli binaryen chromium patch)
 if ! command -v npm >/dev/null; then web+=(npm); fi
 # scripts/package.sh and package-check.sh: the Debian package, the checks
 # of its desktop entry, AppStream file and policy, and its window opened

@@ -13,7 +13,10 @@ stamp="$prefix/.complete"
 jobs="${LUMORA_JOBS:-$(nproc)}"
 sources=(libsdl2 freetype libsdl2-ttf)
 
-recipe="$(sha256sum "$0" | cut -d' ' -f1)"
+# Our changes to SDL, each a patch beside this script.
+patches=("$root/web/sdl-gles2-shaders-on-first-use.patch" "$root/web/sdl-gles2-target-checked-once.patch")
+
+recipe="$(cat "$0" "${patches[@]}" | sha256sum | cut -d' ' -f1)"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
   echo "web: the SDL stack is built ($prefix)"
   exit 0
@@ -47,6 +50,12 @@ for package in "${sources[@]}"; do
   fi
 done
 source_dir() { ls -d "$work/src/$1"-[0-9]*/ | head -1; }
+for change in "${patches[@]}"; do
+  # Applied once: a source that has it already is left as it is.
+  if ! patch -d "$(source_dir libsdl2)" -p1 -R --dry-run -s -f < "$change" >/dev/null 2>&1; then
+    patch -d "$(source_dir libsdl2)" -p1 -s -N < "$change"
+  fi
+done
 
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 configure_and_install() {

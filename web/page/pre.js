@@ -32,8 +32,11 @@
   function storeSettled() { return Module.lumoraStoreSettled(); }
 
   // Chromium lets sound start only in a gesture's handler, and touchstart
-  // does not count as one.
+  // does not count as one. The game opens its sound device after the first.
+  var gestured = false;
+  Module.lumoraGestured = function () { return gestured; };
   function resumeAudio() {
+    gestured = true;
     var context = Module.SDL2 && Module.SDL2.audioContext;
     if (context && context.state === "suspended") context.resume();
   }
@@ -144,9 +147,10 @@
   Module.lumoraStarted = function () {
     started = true;
     catchBack();
-    document.getElementById("loading").hidden = true;
     if (document.hidden) setHidden(true);
   };
+  // The game's first frame is on the canvas.
+  Module.lumoraShown = function () { document.getElementById("loading").hidden = true; };
 
   // For tests and measurements: reads the game's state, presses nothing.
   function call(name, text) { return Module.ccall(name, "string", ["string"], [text]); }

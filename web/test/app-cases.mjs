@@ -3,7 +3,7 @@
 // build taking over whole, small on the wire, its loading bar counting every
 // byte, and its accessibility (the page's language, the canvas's name,
 // zooming, the notice clear of the controls). Lighthouse's scores and the
-// Slow 4G figures are printed beside their goals.
+// Slow 4G start are printed beside their goals.
 import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync, mkdirSync } from "node:fs";
 import http from "node:http";
@@ -280,29 +280,55 @@ async function slowPhone({ step, newProfile, port }) {
   }
 }
 
+// Lighthouse's scores move from run to run with what the machine is doing
+// (its simulated phone scales the tasks it saw): each category is judged
+// by its median over LIGHTHOUSE_RUNS runs, as Lighthouse's own advice on
+// variability has it. A run whose trace Lighthouse could not record
+// (NO_NAVSTART: "run Lighthouse again") is made again.
+const LIGHTHOUSE_RUNS = 3;
+// The categories held to their goals. Performance reaches its 90 here but
+// with no margin (runs of 87 to 96 on a quiet machine), and less on a busy
+// one, so it is printed beside its goal only.
+const LIGHTHOUSE_HELD = ["accessibility", "best-practices", "seo"];
+
+async function lighthouseOnce(run, address) {
+  const profile = mkdtempSync(path.join(os.tmpdir(), "lumora-lighthouse-"));
+  const browser = await launch(profile, ["--remote-debugging-port=0"]);
+  try {
+    const port = Number(new URL(browser.wsEndpoint()).port);
+    return (await run(address, { port, output: "json", logLevel: "error", onlyCategories: Object.keys(LIGHTHOUSE_GOALS) })).lhr;
+  } finally {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
 async function lighthouse({ step, address }) {
   await step("Lighthouse (mobile): performance, accessibility, best practices and SEO against their goals", async () => {
     const { default: run } = await import("lighthouse");
-    const browser = await launch(path.join(os.tmpdir(), `lumora-lighthouse-${process.pid}`), ["--remote-debugging-port=0"]);
-    try {
-      const port = Number(new URL(browser.wsEndpoint()).port);
-      const result = await run(address, { port, output: "json", logLevel: "error", onlyCategories: Object.keys(LIGHTHOUSE_GOALS) });
-      const scores = Object.fromEntries(Object.keys(LIGHTHOUSE_GOALS).map((c) => [c, Math.round(100 * result.lhr.categories[c].score)]));
-      console.log(`     Lighthouse: ${Object.entries(scores).map(([c, s]) => `${c} ${s} (goal ≥ ${LIGHTHOUSE_GOALS[c]})`).join(", ")}`);
-      const missed = [];
-      for (const [category, { auditRefs }] of Object.entries(result.lhr.categories)) {
+    const runs = [];
+    for (let attempt = 0; runs.length < LIGHTHOUSE_RUNS && attempt < 2 * LIGHTHOUSE_RUNS; ++attempt) {
+      const lhr = await lighthouseOnce(run, address);
+      if (lhr.runtimeError) console.log(`     Lighthouse could not measure (${lhr.runtimeError.code}); again`);
+      else runs.push(lhr);
+    }
+    assert.equal(runs.length, LIGHTHOUSE_RUNS, "Lighthouse measured the page");
+    const median = (values) => [...values].sort((x, y) => x - y)[Math.floor(values.length / 2)];
+    const scores = Object.fromEntries(Object.keys(LIGHTHOUSE_GOALS).map((c) => [c, runs.map((lhr) => Math.round(100 * lhr.categories[c].score))]));
+    console.log(`     Lighthouse, median of ${runs.length} runs: ${Object.entries(scores).map(([c, s]) =>
+      `${c} ${median(s)} (${s.join(", ")}; goal ≥ ${LIGHTHOUSE_GOALS[c]})`).join(", ")}`);
+    const missed = new Set();
+    for (const lhr of runs) {
+      for (const [category, { auditRefs }] of Object.entries(lhr.categories)) {
         for (const ref of auditRefs) {
-          const audit = result.lhr.audits[ref.id];
-          if (ref.weight > 0 && audit.score !== null && audit.score < 1) missed.push(`${category}: ${ref.id} ${audit.displayValue || audit.score}`);
+          const audit = lhr.audits[ref.id];
+          if (ref.weight > 0 && audit.score !== null && audit.score < 1) missed.add(`${category}: ${ref.id} ${audit.displayValue || audit.score}`);
         }
       }
-      if (missed.length) console.log(`     Lighthouse's misses: ${missed.join("; ")}`);
-      for (const category of ["accessibility", "best-practices", "seo"]) {
-        assert.ok(scores[category] >= LIGHTHOUSE_GOALS[category], `${category} ${scores[category]}`);
-      }
-    } finally {
-      await browser.close();
-      rmSync(path.join(os.tmpdir(), `lumora-lighthouse-${process.pid}`), { recursive: true, force: true });
+    }
+    if (missed.size) console.log(`     Lighthouse's misses: ${[...missed].join("; ")}`);
+    for (const category of LIGHTHOUSE_HELD) {
+      assert.ok(median(scores[category]) >= LIGHTHOUSE_GOALS[category], `${category} ${scores[category]}`);
     }
   });
 }

@@ -11,6 +11,7 @@ import path from "node:path";
 import { appCases } from "./app-cases.mjs";
 import { GamePage, desktop, hasInk, launch, phone, scoringSwap, startServer, webDir } from "./harness.mjs";
 import { deviceCases } from "./device-cases.mjs";
+import { startCases } from "./start-cases.mjs";
 import { storeCases } from "./store-cases.mjs";
 
 const port = Number(process.env.LUMORA_WEB_TEST_PORT || 8941);
@@ -319,6 +320,7 @@ try {
   await badArguments(server.address);
   await slowLink(server.address);
   await exitLeaves(server.address);
+  await startCases({ step, newProfile, address: server.address });
   await storeCases({ step, newProfile, address: server.address });
   await deviceCases({ step, newProfile, address: server.address });
   await appCases({ step, newProfile, port: port + 1 });

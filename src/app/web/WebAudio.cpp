@@ -28,6 +28,9 @@ EM_JS(void, ResumeOutput, (), {
     if (context) context.resume();
 });
 
+// Whether the player has tapped, clicked or pressed a key on the page.
+EM_JS(bool, GesturedOnPage, (), { return Module.lumoraGestured(); });
+
 // How many of the effects the page holds back are still on their way.
 EM_JS(int, SoundsPendingOnPage, (), { return Module.lumoraSoundsPending(); });
 
@@ -44,6 +47,14 @@ void WebAudio::SetHidden(bool hidden) {
 
 WebAudio::WebAudio(std::filesystem::path generatedFolder, Log& log)
     : folder_(generatedFolder), device_(std::move(generatedFolder), log) {}
+
+bool WebAudio::OpenOnceAllowed() {
+    if (open_ || !GesturedOnPage()) return false;
+    open_ = true;
+    // The device's first step opens it.
+    device_.Advance(0);
+    return true;
+}
 
 std::filesystem::path WebAudio::TrackFile(const std::string& clip) const {
     return folder_ / "music" / (clip + ".ogg");

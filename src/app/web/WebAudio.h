@@ -24,6 +24,12 @@ namespace lumora {
 // there; it starts at the beginning of a later frame (StartWaiting), never
 // in the frame that asked for it, so opening the stream does not add to a
 // new screen's first frame.
+//
+// The browser lets a page sound only after the player's first gesture, so
+// the device opens then (OpenOnceAllowed), not at the first frame: making
+// the browser's sound output is tens of milliseconds of a phone's start.
+// Until it opens nothing plays and nothing is played out, as on a device
+// the browser holds suspended.
 class WebAudio : public AudioOutput {
 public:
     WebAudio(std::filesystem::path generatedFolder, Log& log);
@@ -33,7 +39,12 @@ public:
     void Stop(int channel) override;
     bool IsPlaying(int channel) const override;
     void SetVolume(int channel, float volume) override;
-    void Advance(double seconds) override { device_.Advance(seconds); }
+    void Advance(double seconds) override {
+        if (open_) device_.Advance(seconds);
+    }
+    // Opens the device once the page has seen the player's first gesture;
+    // true when it opened it now.
+    bool OpenOnceAllowed();
 
     // The tracks the page fetches, by clip name.
     void SetTracks(std::vector<std::string> tracks) { tracks_ = std::move(tracks); }
@@ -69,6 +80,7 @@ private:
     int musicChannel_ = -1;  // the channel whose track started last
     std::string musicClip_;
     bool fetched_ = false;
+    bool open_ = false;
     bool suspended_ = false;
 };
 

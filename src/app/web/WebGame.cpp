@@ -63,6 +63,9 @@ WebGame::WebGame(GameSession& session, SdlWindow& window, WebPlatform& platform)
 
 void WebGame::Step() {
     if (finished_) return;
+    // Made in an animation frame of its own: a phone's browser takes tens
+    // of milliseconds to make its sound output.
+    if (platform_.audio.OpenOnceAllowed()) return;
     const double now = Now();
     const int target = platform_.application.TargetFrameRate();
     if (target > 0 && lastFrame_ >= 0 && now < dueAt_ - kDeadlineSlack) return;
@@ -89,6 +92,8 @@ void WebGame::RunFrame(double now) {
     firstFrameRun_ = true;
     if (firstPresentedAt_ < 0 && platform_.renderer.framesPresented() > 0) {
         firstPresentedAt_ = emscripten_get_now();
+        // The loading screen stays until the game is on the canvas.
+        EM_ASM({ Module.lumoraShown(); });
         // The music stays out of the first download: it comes now.
         platform_.audio.FetchMusic();
         if (afterFirstFrame_) afterFirstFrame_();

@@ -59,9 +59,9 @@ Uint32 WindowFlags(bool opengl) {
 #else
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
-#if defined(__linux__) && !defined(__ANDROID__)
+#if (defined(__linux__) && !defined(__ANDROID__)) || defined(__EMSCRIPTEN__)
     // The OpenGL renderer needs an OpenGL window; asking for it at once
-    // spares SDL making the window a second time.
+    // spares SDL making the window a second time (in a browser, the canvas too).
     if (opengl) flags |= SDL_WINDOW_OPENGL;
 #else
     (void)opengl;
