@@ -2,15 +2,18 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "Player.h"
 #include "TestWorld.h"
 #include "game/state/Global.h"
 #include "game/tile/Tile.h"
 #include "engine/ScreenLayout.h"
+#include "backends/sdl/SdlEventWait.h"
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlSession.h"
 #include "engine/widgets/Image.h"
@@ -151,6 +154,32 @@ TEST(Gamepad, KeyboardKeysAndButtonsMapOntoTheSameKeys) {
     EXPECT_EQ(SdlInput::KeyOf(SDLK_SPACE, KMOD_NONE), SdlInput::KeyOf(SDL_CONTROLLER_BUTTON_A));
     EXPECT_EQ(SdlInput::KeyOf(SDLK_ESCAPE, KMOD_NONE), SdlInput::KeyOf(SDL_CONTROLLER_BUTTON_B));
     EXPECT_EQ(SdlInput::KeyOf(SDLK_a, KMOD_NONE), std::nullopt);
+}
+
+// The window's rest with a controller plugged in: the loop reads the
+// controllers itself (SDL would poll every millisecond), and a press still
+// ends the rest.
+TEST(Gamepad, APressEndsTheWindowsRestAndQuietLetsItRunOut) {
+    Session();
+    ReadControllersInTheLoop();
+    VirtualPad pad;
+    ReadControllers();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the plugging's own events
+    EXPECT_FALSE(WaitForEvent(80, 16)) << "nothing happened";
+
+    std::thread press([&pad] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        SDL_JoystickSetVirtualButton(pad.joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const bool woken = WaitForEvent(10000, 16);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    press.join();
+    EXPECT_TRUE(woken);
+    EXPECT_LT(waited, std::chrono::seconds(5)) << "the press, not the end of the rest, woke it";
+    EXPECT_TRUE(SDL_HasEvent(SDL_JOYBUTTONDOWN));
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_ResetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
 }
 
 }  // namespace

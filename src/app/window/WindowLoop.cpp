@@ -9,6 +9,7 @@
 #include "app/window/RestPlan.h"
 #include "app/QuitSignals.h"
 #include "engine/Engine.h"
+#include "backends/sdl/SdlEventWait.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "backends/sdl/SdlWindow.h"
 
@@ -35,6 +36,7 @@ WindowLoop::WindowLoop(GameSession& session, SdlWindow& window, SdlPlatform& pla
     : session_(session), engine_(session.engine()), window_(window), platform_(platform), options_(options),
       sdlInput_(session, &window) {
     session_.Script(options_.presses, kScriptedPressGap);
+    ReadControllersInTheLoop();
     session_.AfterEachFrame([this] {
         RunAfterFirstFrame();
         FollowScript();
@@ -76,6 +78,7 @@ int WindowLoop::Run() {
 void WindowLoop::HandleEvents() {
     if (minimized_) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
     session_.SetScreen(window_.OutputSize());
+    ReadControllers();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
@@ -163,7 +166,8 @@ void WindowLoop::Rest() {
     const double rested = lumora::Rest(engine_.time(), NextDueTime(), FramePeriod(), [&](double seconds) {
         // Rounded up, so that the frame on waking reaches the due time.
         const auto ms = static_cast<int>(std::ceil(seconds * 1000));
-        const bool input = SDL_WaitEventTimeout(nullptr, ms) != 0;  // the event stays queued for the next frame
+        // A controller's press ends the rest within a frame period, as a frame would see it.
+        const bool input = WaitForEvent(ms, static_cast<int>(std::ceil(FramePeriod() * 1000)));
         return Waited{pacer_.TakeRest(), input || quit_signals::Received()};
     });
     if (rested <= 0) return;
