@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "TestWorld.h"
+#include "engine/ComponentList.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Scrollbar.h"
@@ -384,6 +386,30 @@ TEST(Widgets, ButtonPressNeedsAShownTouchableTarget) {
     EXPECT_FALSE(button.Press());
     EXPECT_EQ(presses, 1);
     EXPECT_TRUE(button.HasBinding("Test.Button_Press"));
+}
+
+// A new game's board is removed and made again with no frame between, as
+// often as a benchmark likes: a removal outside a walk leaves the list at
+// once (it used to stay there as an empty place until the next walk), and
+// one inside a walk only clears its place, so the walk's order holds.
+TEST(Engine, AComponentListHoldsOnlyTheLivingOnesOutsideAWalk) {
+    struct Plain : Component {};
+    std::array<Plain, 3> c;
+    ComponentList list;
+    for (Plain& p : c) list.Add(&p);
+    const auto is = [](const Component& which) { return [&which](const Component& x) { return &x == &which; }; };
+    list.ClearWhere(is(c[1]));
+    EXPECT_EQ(list.size(), 2u);
+
+    std::vector<const Component*> visited;
+    list.ForEach(
+        [&](Component& x) {
+            visited.push_back(&x);
+            list.ClearWhere(is(c[2]));
+        },
+        [](Component&) { return false; });
+    EXPECT_EQ(visited, (std::vector<const Component*>{&c[0]}));
+    EXPECT_EQ(list.size(), 1u) << "tidied once the walk is over";
 }
 
 }  // namespace

@@ -16,9 +16,15 @@ class Component;
 class ComponentList {
 public:
     void Add(Component* component) { items_.push_back(component); }
-    // Clears those for which `gone(component)` holds, at once.
+    // Clears those for which `gone(component)` holds, at once: outside a
+    // walk they leave the list, so it never outgrows the screen even when
+    // no walk comes between removals (a new game's board, made again).
     template <class Gone>
     void ClearWhere(Gone&& gone) {
+        if (walking_ == 0) {
+            std::erase_if(items_, [&](Component* c) { return !c || gone(*c); });
+            return;
+        }
         for (Component*& c : items_) {
             if (c && gone(*c)) c = nullptr;
         }
