@@ -67,25 +67,29 @@ struct Screen {
     SdlGlow glow;
 };
 
+// Where a part may lie: amid the game, where the glow's reach meets an
+// edge of the window, the game area or a bar, and in the bars alone.
+struct PartCase {
+    std::string what;
+    SDL_Rect rect;
+};
+const std::vector<PartCase> kPartCases{{"a cell in the middle", {150, 300, 40, 40}}, {"one pixel", {201, 333, 1, 1}},
+                                       {"at the left edge", {0, 200, 30, 50}}, {"a corner of the area", {330, 620, 30, 60}},
+                                       {"across the bar above", {100, 0, 80, 120}}, {"the bars alone", {0, 0, 360, 40}}};
+
 TEST(GlowParts, TheGlowOfAPartIsTheWholeFramesGlowThere) {
     const SDL_Rect whole{0, 0, kWidth, kHeight};
-    struct Case {
-        std::string what;
-        SDL_Rect part;
-    };
-    for (const Case& c : {Case{"a cell in the middle", {150, 300, 40, 40}}, Case{"one pixel", {201, 333, 1, 1}},
-                          Case{"at the left edge", {0, 200, 30, 50}}, Case{"a corner of the area", {330, 620, 30, 60}},
-                          Case{"across the bar above", {100, 0, 80, 120}}, Case{"the bars alone", {0, 0, 360, 40}}}) {
+    for (const PartCase& c : kPartCases) {
         SCOPED_TRACE(c.what);
         Screen parts;
         Screen full;
         // The small targets first hold another frame's light everywhere.
         parts.Frame({whole}, 0, whole);
-        parts.Frame({c.part}, 37, c.part);
-        full.Frame({whole}, 37, c.part);
+        parts.Frame({c.rect}, 37, c.rect);
+        full.Frame({whole}, 37, c.rect);
         int lit = 0;
-        for (int y = c.part.y; y < c.part.y + c.part.h; ++y) {
-            for (int x = c.part.x; x < c.part.x + c.part.w; ++x) {
+        for (int y = c.rect.y; y < c.rect.y + c.rect.h; ++y) {
+            for (int x = c.rect.x; x < c.rect.x + c.rect.w; ++x) {
                 ASSERT_EQ(parts.Pixel(x, y), full.Pixel(x, y)) << "at " << x << ", " << y;
                 lit += (full.Pixel(x, y) & 0xFFFFFF) != 0;
             }
@@ -101,32 +105,26 @@ TEST(GlowParts, TheGlowOfAPartIsTheWholeFramesGlowThere) {
 // by the glow's reach. The whole screen then shows the whole frame's light.
 TEST(GlowParts, AFrameChangedInAPartIsLitAsTheWholeFrame) {
     const SDL_Rect whole{0, 0, kWidth, kHeight};
-    struct Case {
-        std::string what;
-        SDL_Rect changed;
-    };
-    for (const Case& c : {Case{"a cell in the middle", {150, 300, 40, 40}}, Case{"one pixel", {201, 333, 1, 1}},
-                          Case{"at the left edge", {0, 200, 30, 50}}, Case{"a corner of the area", {330, 620, 30, 60}},
-                          Case{"across the bar above", {100, 0, 80, 120}}, Case{"the bars alone", {0, 0, 360, 40}}}) {
+    for (const PartCase& c : kPartCases) {
         SCOPED_TRACE(c.what);
         Screen parts;
         Screen full;
         // A bright square over the part that changes, on the squares that do not.
         const Letterbox& box = parts.letterbox;
-        const Vec2 from = box.ToReference({static_cast<float>(c.changed.x), static_cast<float>(c.changed.y)});
-        const ScreenRect square{from.x, from.y, static_cast<float>(c.changed.w) / box.scale(),
-                                static_cast<float>(c.changed.h) / box.scale()};
+        const Vec2 from = box.ToReference({static_cast<float>(c.rect.x), static_cast<float>(c.rect.y)});
+        const ScreenRect square{from.x, from.y, static_cast<float>(c.rect.w) / box.scale(),
+                                static_cast<float>(c.rect.h) / box.scale()};
         const auto before = [](const SdlPainter& painter) { Squares(painter, 0); };
         const auto after = [&](const SdlPainter& painter) {
             Squares(painter, 0);
             painter.SolidRect(square, {1, 0.9f, 0.6f, 1});
         };
-        const SDL_Rect grown{c.changed.x - SdlGlow::kReach, c.changed.y - SdlGlow::kReach,
-                             c.changed.w + 2 * SdlGlow::kReach, c.changed.h + 2 * SdlGlow::kReach};
+        const SDL_Rect grown{c.rect.x - SdlGlow::kReach, c.rect.y - SdlGlow::kReach,
+                             c.rect.w + 2 * SdlGlow::kReach, c.rect.h + 2 * SdlGlow::kReach};
         SDL_Rect part{0, 0, 0, 0};
         SDL_IntersectRect(&grown, &whole, &part);
         parts.Changed(whole, before, whole);
-        parts.Changed(c.changed, after, part);
+        parts.Changed(c.rect, after, part);
         full.Changed(whole, after, whole);
         int differing = 0;
         for (int y = 0; y < kHeight; ++y) {
