@@ -73,9 +73,10 @@ struct PartCase {
     std::string what;
     SDL_Rect rect;
 };
-const std::vector<PartCase> kPartCases{{"a cell in the middle", {150, 300, 40, 40}}, {"one pixel", {201, 333, 1, 1}},
-                                       {"at the left edge", {0, 200, 30, 50}}, {"a corner of the area", {330, 620, 30, 60}},
-                                       {"across the bar above", {100, 0, 80, 120}}, {"the bars alone", {0, 0, 360, 40}}};
+const std::vector<PartCase> kPartCases{
+    {"a cell in the middle", {150, 300, 40, 40}}, {"one pixel", {201, 333, 1, 1}},
+    {"at the left edge", {0, 200, 30, 50}},       {"a corner of the area", {330, 620, 30, 60}},
+    {"across the bar above", {100, 0, 80, 120}},  {"the bars alone", {0, 0, 360, 40}}};
 
 TEST(GlowParts, TheGlowOfAPartIsTheWholeFramesGlowThere) {
     const SDL_Rect whole{0, 0, kWidth, kHeight};

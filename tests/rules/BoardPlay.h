@@ -75,7 +75,9 @@ struct BoardPlay {
     bool CascadeRunning() {
         if (Global.isChangeFirstToSecondTile || Global.isChangeSecondToFirstTile) return true;
         if (self().session().engine().routines().size() > 0) return true;
-        return Any([](const Tile& t) { return t.isReadyToDestroy || t.isDestroyed || t.isReadyToFall || t.isReadyToSpawn; });
+        return Any([](const Tile& t) {
+            return t.isReadyToDestroy || t.isDestroyed || t.isReadyToFall || t.isReadyToSpawn;
+        });
     }
 
     // Runs frames until nothing moves any more; false if `maxSeconds` pass first.
