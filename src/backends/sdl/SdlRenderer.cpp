@@ -228,12 +228,15 @@ void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenS
     // Without a target of its own a part is drawn straight into the output.
     const bool own = software_ && (target || whole);
     painter.DrawPart(part, own);
-    // The bars, unless the kept frame relit covers the whole part.
+    // The bars, where the part reaches near the game area's edge: well
+    // within it the opaque background (or the kept frame relit) covers every
+    // pixel. The background's own rounding may leave the area's last pixel
+    // out, hence the margin.
     const SDL_Rect area = AreaPixels();
+    const SDL_Rect wellWithin{area.x + 1, area.y + 1, area.w - 2, area.h - 2};
     SDL_Rect inside{0, 0, 0, 0};
-    const bool relitWhole = layers == Layers::Relit && SDL_IntersectRect(&part, &area, &inside) &&
-                            SDL_RectEquals(&inside, &part);
-    if (!relitWhole) painter.Flood(kBars);
+    const bool covered = SDL_IntersectRect(&part, &wellWithin, &inside) && SDL_RectEquals(&inside, &part);
+    if (!covered) painter.Flood(kBars);
     DrawScreen(drawer, painter, screen, bloom, noticeOpacity, {part, own ? SDL_Point{part.x, part.y} : SDL_Point{0, 0}},
                layers);
     SDL_SetRenderTarget(renderer_, nullptr);

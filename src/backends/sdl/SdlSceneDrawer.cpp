@@ -70,13 +70,22 @@ Rgba Squared(Rgba c) { return {c.r * c.r, c.g * c.g, c.b * c.b, c.a}; }
 }  // namespace
 
 SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text)
-    : screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
-      now_(scene.engine().time()) {
-    scene.ForEachComponent([&](Component& c) {
-        auto* view = ScreenLayout::As<ScrollView>(c);
-        if (!view || !view->scrollbar || view->contentHeight <= 0) return;
-        handleLengths_[view->scrollbar.get()] = std::clamp(view->viewHeight / view->contentHeight, 0.1f, 1.0f);
-    });
+    : scene_(&scene), screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
+      now_(scene.engine().time()) {}
+
+float SdlSceneDrawer::HandleLength(const Scrollbar& bar) {
+    // Sought only once a bar is drawn: most screens have none, and a walk
+    // over every component each frame costs a resting game more than its drawing.
+    if (!handleLengthsKnown_) {
+        scene_->ForEachComponent([&](Component& c) {
+            auto* view = ScreenLayout::As<ScrollView>(c);
+            if (!view || !view->scrollbar || view->contentHeight <= 0) return;
+            handleLengths_[view->scrollbar.get()] = std::clamp(view->viewHeight / view->contentHeight, 0.1f, 1.0f);
+        });
+        handleLengthsKnown_ = true;
+    }
+    const auto known = handleLengths_.find(&bar);
+    return known == handleLengths_.end() ? kScrollHandleLength : known->second;
 }
 
 void SdlSceneDrawer::Draw(const SdlPainter& painter) {
@@ -192,8 +201,7 @@ void SdlSceneDrawer::DrawSlider(const SdlPainter& painter, const Slider& slider,
 }
 
 void SdlSceneDrawer::DrawScrollbar(const SdlPainter& painter, const Scrollbar& bar, const ScreenRect& rect) {
-    const auto known = handleLengths_.find(&bar);
-    const float length = rect.height * (known == handleLengths_.end() ? kScrollHandleLength : known->second);
+    const float length = rect.height * HandleLength(bar);
     const float y = rect.y + (1 - bar.value()) * (rect.height - length);
     Bar(painter, rect, kTrack);
     Bar(painter, {rect.x, y, rect.width, length}, kScrollHandle);

@@ -47,10 +47,13 @@ private:
     void DrawLabel(const SdlPainter& painter, const TextLabel& label, Rgba shown, const ScreenLayout::Placement& at);
     void DrawSlider(const SdlPainter& painter, const Slider& slider, const ScreenRect& rect);
     void DrawScrollbar(const SdlPainter& painter, const Scrollbar& bar, const ScreenRect& rect);
+    // The bar's handle as a share of the bar: its scroll view's view over its content.
+    float HandleLength(const Scrollbar& bar);
     void DrawBurst(const SdlPainter& painter, const ParticleEffect& effect, const ScreenRect& rect);
     void Bar(const SdlPainter& painter, const ScreenRect& rect, Rgba color);
     Rgba Shine(Rgba color) const;
 
+    Scene* scene_;
     ScreenSize screen_;
     ScreenLayout space_;
     SdlPictures* pictures_;
@@ -58,6 +61,7 @@ private:
     double now_;
     bool glowSource_ = false;
     std::map<const Scrollbar*, float> handleLengths_;  // of the scroll views' bars, as a share of the bar
+    bool handleLengthsKnown_ = false;
     struct Shown {
         GameObject* object;
         ScreenLayout::Placement at;
