@@ -119,11 +119,13 @@ void SdlRenderer::Draw(Scene& scene) {
     const float glow = GlowWeight(scene);
     const float notice = notice_->Opacity(scene.engine().time());
     SdlSceneDrawer drawer(scene, screen, pictures_, text_);
+    drawer.Reserve(drawerSizes_);
 
     measured_.Clear();
     SdlPainter measuring = FullPainter();
     measuring.Measure(measured_);
     DrawScreen(drawer, measuring, screen, false, notice, {}, Layers::All);
+    drawerSizes_ = drawer.sizes();
 
     if ((size.x != lastSize_.x || size.y != lastSize_.y) && lastSize_.x > 0) ForgetTheOldSize();
     const bool sameOutput = valid_ && size.x == lastSize_.x && size.y == lastSize_.y && glow == lastGlow_;

@@ -13,6 +13,7 @@
 #include "backends/sdl/SdlGlow.h"
 #include "backends/sdl/SdlHandle.h"
 #include "backends/sdl/SdlPictures.h"
+#include "backends/sdl/SdlSceneDrawer.h"
 #include "backends/sdl/SdlStretchCache.h"
 #include "backends/sdl/SdlText.h"
 
@@ -21,7 +22,6 @@ namespace lumora {
 class Log;
 class SdlAds;
 class SdlNotice;
-class SdlSceneDrawer;
 
 // Draws the screen into an SDL renderer: the reference screen letterboxed
 // into whatever the output's size is, the glow when the screen's glow
@@ -130,6 +130,7 @@ private:
     bool valid_ = false;  // the output holds the last frame as recorded
     SdlDrawRecord measured_;  // this frame's, kept between frames for its room
     SdlDrawRecord last_;      // the last frame presented
+    SdlSceneDrawer::Sizes drawerSizes_;  // the last frame's walk
     SDL_Point lastSize_{0, 0};
     float lastGlow_ = 0;
     long pixelsDrawnLast_ = 0;

@@ -88,6 +88,11 @@ float SdlSceneDrawer::HandleLength(const Scrollbar& bar) {
     return known == handleLengths_.end() ? kScrollHandleLength : known->second;
 }
 
+void SdlSceneDrawer::Reserve(Sizes sizes) {
+    shown_.reserve(sizes.objects);
+    covered_.reserve(sizes.drawables);
+}
+
 void SdlSceneDrawer::Draw(const SdlPainter& painter) {
     glowSource_ = false;
     DrawAll(painter);

@@ -30,6 +30,15 @@ class SdlSceneDrawer {
 public:
     SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text);
 
+    // How many objects the walk found and how many drawables it measured:
+    // given the last frame's, a frame's walk makes no room as it goes.
+    struct Sizes {
+        std::size_t objects = 0;
+        std::size_t drawables = 0;
+    };
+    void Reserve(Sizes sizes);
+    Sizes sizes() const { return {shown_.size(), covered_.size()}; }
+
     void Draw(const SdlPainter& painter);
     // What the glow grows from: the world (sprites, particles, world labels)
     // and the interface's pictures shine; interface panels are drawn black,
