@@ -134,6 +134,7 @@ void SdlRenderer::Draw(Scene& scene) {
         // The screen stands still: the part targets wait for no next part.
         part_.reset();
         unlitPart_.reset();
+        DropKept();
         return;
     }
     const SDL_Rect whole{0, 0, size.x, size.y};
@@ -149,6 +150,7 @@ void SdlRenderer::Draw(Scene& scene) {
     if (!sameOutput || !partial_ || captureFile_ || drawn * 100 > Area(whole) * kMostPartShare) {
         parts = {whole};
         changed = parts;
+        DropKept();
     }
 
     const bool bloom = glow_.Make(letterbox_, glow, changed, parts, [&](SdlPainter& small) {
@@ -161,6 +163,8 @@ void SdlRenderer::Draw(Scene& scene) {
     const bool relight = bloom && !SDL_RectEquals(&parts.front(), &whole) && glow_.keepsUnlitFrame();
     if (relight) DrawUnlit(drawer, changed, screen);
     pixelsDrawnLast_ = 0;
+    // One slot is kept: several parts would take it from one another each frame.
+    keepBeneath_ = parts.size() == 1;
     for (const SDL_Rect& part : parts) {
         if (part.w <= 0 || part.h <= 0) continue;
         DrawPart(drawer, part, screen, bloom, notice, relight ? Layers::Relit : Layers::All);
@@ -190,6 +194,7 @@ void SdlRenderer::ForgetTheOldSize() {
     part_.reset();
     unlitPart_.reset();
     frame_.reset();
+    DropKept();
     glow_.Release();
 #ifdef __GLIBC__
     // The freed blocks go back to the system rather than wait in the heap.
@@ -213,6 +218,71 @@ void SdlRenderer::DrawUnlit(SdlSceneDrawer& drawer, const std::vector<SDL_Rect>&
     }
 }
 
+void SdlRenderer::DropKept() {
+    kept_.pixels.reset();
+    kept_.items.clear();
+}
+
+bool SdlRenderer::DrawPartOverKept(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen,
+                                   float noticeOpacity) {
+    // Beneath the first drawable in the part that changed since the last
+    // frame, every pixel is what those beneath drew, again.
+    const auto& now = measured_.items();
+    const auto& was = last_.items();
+    const auto same = [](const SdlDrawRecord::Item& a, const SdlDrawRecord::Item& b) {
+        return a.key == b.key && a.hash == b.hash && SDL_RectEquals(&a.bounds, &b.bounds);
+    };
+    std::vector<SdlDrawRecord::Item> beneath;
+    std::size_t first = 0;
+    for (; first < now.size(); ++first) {
+        if (!SDL_HasIntersection(&now[first].bounds, &part)) continue;
+        if (first >= was.size() || !same(now[first], was[first])) break;
+        beneath.push_back(now[first]);
+    }
+    // The change must lie among the scene's drawables: after the background, before the banner.
+    if (first == 0 || first > drawerSizes_.drawables) return false;
+    const bool kept = kept_.pixels && SDL_RectEquals(&kept_.part, &part) &&
+                      std::equal(beneath.begin(), beneath.end(), kept_.items.begin(), kept_.items.end(), same);
+    if (!kept) {
+        SDL_Texture* pixels = Sized(kept_.pixels, part.w, part.h);
+        if (!pixels) return false;
+        DrawInto(pixels, nullptr, drawer, part, screen, noticeOpacity, {0, first});
+        kept_.part = part;
+        kept_.items = std::move(beneath);
+    }
+    SDL_Texture* target = Sized(part_, part.w, part.h);
+    if (!target) return false;
+    DrawInto(target, kept_.pixels.get(), drawer, part, screen, noticeOpacity, {first, Span::kEnd});
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, target, nullptr, &part);
+    return true;
+}
+
+void SdlRenderer::DrawInto(SDL_Texture* target, SDL_Texture* under, SdlSceneDrawer& drawer, const SDL_Rect& part,
+                           ScreenSize screen, float noticeOpacity, Span span) {
+    SDL_SetRenderTarget(renderer_, target);
+    if (under) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, under, nullptr, nullptr);
+    }
+    SdlPainter painter = FullPainter();
+    painter.DrawPart(part, true);
+    if (span.from == 0 && !WellWithinArea(part)) painter.Flood(kBars);
+    DrawScreen(drawer, painter, screen, false, noticeOpacity, {part, {part.x, part.y}}, Layers::All, span);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::WellWithinArea(const SDL_Rect& part) const {
+    // Well within the game area the opaque background covers every pixel;
+    // its own rounding may leave the area's last pixel out, hence the margin.
+    const SDL_Rect area = AreaPixels();
+    const SDL_Rect wellWithin{area.x + 1, area.y + 1, area.w - 2, area.h - 2};
+    SDL_Rect inside{0, 0, 0, 0};
+    return SDL_IntersectRect(&part, &wellWithin, &inside) && SDL_RectEquals(&inside, &part);
+}
+
 void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom,
                            float noticeOpacity, Layers layers) {
     const int width = letterbox_.outputWidth();
@@ -220,6 +290,10 @@ void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenS
     // On the software renderer the output is a target of the whole output's
     // size already: a whole frame needs no copy of its own (nor its memory).
     const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
+    if (software_ && keepBeneath_ && !whole && !bloom && layers == Layers::All &&
+        DrawPartOverKept(drawer, part, screen, noticeOpacity)) {
+        return;
+    }
     SDL_Texture* target = nullptr;
     if (!software_) target = Sized(frame_, width, height);
     // The unlit parts have a target of their own: each keeps its size from
@@ -230,15 +304,9 @@ void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenS
     // Without a target of its own a part is drawn straight into the output.
     const bool own = software_ && (target || whole);
     painter.DrawPart(part, own);
-    // The bars, where the part reaches near the game area's edge: well
-    // within it the opaque background (or the kept frame relit) covers every
-    // pixel. The background's own rounding may leave the area's last pixel
-    // out, hence the margin.
-    const SDL_Rect area = AreaPixels();
-    const SDL_Rect wellWithin{area.x + 1, area.y + 1, area.w - 2, area.h - 2};
-    SDL_Rect inside{0, 0, 0, 0};
-    const bool covered = SDL_IntersectRect(&part, &wellWithin, &inside) && SDL_RectEquals(&inside, &part);
-    if (!covered) painter.Flood(kBars);
+    // The bars, where the part reaches near the game area's edge (else
+    // the background, or the kept frame relit, covers them).
+    if (!WellWithinArea(part)) painter.Flood(kBars);
     DrawScreen(drawer, painter, screen, bloom, noticeOpacity, {part, own ? SDL_Point{part.x, part.y} : SDL_Point{0, 0}},
                layers);
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -266,14 +334,19 @@ void SdlRenderer::Present(const std::vector<SDL_Rect>& parts) {
 }
 
 void SdlRenderer::DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, bool bloom,
-                             float noticeOpacity, const Part& part, Layers layers) {
+                             float noticeOpacity, const Part& part, Layers layers, Span span) {
     if (layers == Layers::Relit) {
         glow_.Relight(part.pixels, part.origin);
     } else {
         painter.Begin(&kBackgroundKey);
         painter.ClipPixels(AreaPixels());
-        painter.SolidRect({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}, kBackground);
+        if (span.from == 0) {
+            painter.SolidRect({0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}, kBackground);
+        }
+        // The scene's drawables follow the background in the record.
+        drawer.Only(std::max<std::size_t>(span.from, 1) - 1, span.to == Span::kEnd ? Span::kEnd : span.to - 1);
         drawer.Draw(painter);
+        if (span.to != Span::kEnd) return;
         if (layers == Layers::Unlit) return glow_.KeepUnlit(part.pixels, part.origin);
         if (bloom) glow_.Add(part.pixels, part.origin);
     }

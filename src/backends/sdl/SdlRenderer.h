@@ -40,7 +40,10 @@ class SdlNotice;
 // renderer each part is drawn into a target of its own size and copied in,
 // so that it comes out exactly as the same pixels of a whole frame, which
 // is drawn straight into the output; elsewhere the last frame is kept in a
-// target texture and parts are drawn into it under a clip.
+// target texture and parts are drawn into it under a clip. The software
+// renderer also keeps what a frame's one part drew beneath its first change
+// (a pulse's board and cells under its tiles): while they stay the same,
+// the next frames draw only the change and what lies over it.
 class SdlRenderer : public Renderer {
 public:
     struct Folders {
@@ -94,13 +97,30 @@ private:
     // glow as the unlit frame and not shown; or the glow's unlit frame
     // relit, then what lies over the light.
     enum class Layers { All, Unlit, Relit };
+    // A run of the frame's drawables in the record's order (the background
+    // first, then the scene's, the banner and the notice).
+    struct Span {
+        static constexpr std::size_t kEnd = SIZE_MAX;
+        std::size_t from;
+        std::size_t to;
+    };
     // Everything over the bars (or the `layers` asked for), through
     // `painter`: drawn, or measured; with `bloom`, the glow made for this
-    // frame is added to the part.
+    // frame is added to the part. A `span` that ends before kEnd stops
+    // within the scene's drawables.
     void DrawScreen(SdlSceneDrawer& drawer, const SdlPainter& painter, ScreenSize screen, bool bloom,
-                    float noticeOpacity, const Part& part, Layers layers);
+                    float noticeOpacity, const Part& part, Layers layers, Span span = {0, Span::kEnd});
     void DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, bool bloom, float noticeOpacity,
                   Layers layers);
+    // The software renderer's part drawn over what lies beneath its first
+    // change, kept from the frame before when the same (a pulse's cells
+    // and board under its tiles); false where no drawable beneath is kept.
+    bool DrawPartOverKept(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, float noticeOpacity);
+    // The drawables `span` of the part into the part-sized `target`, over a copy of `under` if given.
+    void DrawInto(SDL_Texture* target, SDL_Texture* under, SdlSceneDrawer& drawer, const SDL_Rect& part,
+                  ScreenSize screen, float noticeOpacity, Span span);
+    void DropKept();
+    bool WellWithinArea(const SDL_Rect& part) const;
     // The scene within the parts that changed, into the glow's unlit frame.
     void DrawUnlit(SdlSceneDrawer& drawer, const std::vector<SDL_Rect>& changed, ScreenSize screen);
     // `texture`, made again unless it is a target of that size already.
@@ -137,6 +157,13 @@ private:
     SdlHandle<SDL_Texture> part_;   // software: the part being drawn, when smaller than the output
     SdlHandle<SDL_Texture> unlitPart_;  // software: the same for a part drawn unlit
     SdlHandle<SDL_Texture> frame_;  // elsewhere: the last frame, kept
+    // Software: a part's drawables beneath its first change, drawn alone.
+    struct Kept {
+        SdlHandle<SDL_Texture> pixels;
+        SDL_Rect part{0, 0, 0, 0};
+        std::vector<SdlDrawRecord::Item> items;  // those that touch the part, in order
+    } kept_;
+    bool keepBeneath_ = false;  // this frame's part may be drawn over the kept
     std::optional<std::filesystem::path> captureFile_;
     std::optional<bool> captured_;
     bool presentedLast_ = false;

@@ -123,7 +123,10 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
         }
         for (const auto& c : object.components()) {
             if (!c->enabled) continue;
-            if (leaveOut && drawable < covered_.size() && painter.Misses(covered_[drawable++])) continue;
+            if (leaveOut) {
+                const std::size_t index = drawable++;
+                if (index < from_ || index >= to_ || (index < covered_.size() && painter.Misses(covered_[index]))) continue;
+            }
             painter.Begin(c.get());
             DrawComponent(painter, object, *c, at);
             if (measuring) covered_.push_back(record->items().back().bounds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -39,6 +40,13 @@ public:
     void Reserve(Sizes sizes);
     Sizes sizes() const { return {shown_.size(), covered_.size()}; }
 
+    // The later passes draw only the drawables numbered [from, to) in the
+    // measuring pass's order, until the next call.
+    void Only(std::size_t from, std::size_t to) {
+        from_ = from;
+        to_ = to;
+    }
+
     void Draw(const SdlPainter& painter);
     // What the glow grows from: the world (sprites, particles, world labels)
     // and the interface's pictures shine; interface panels are drawn black,
@@ -77,6 +85,8 @@ private:
     };
     std::vector<Shown> shown_;  // the walk of the first pass, in draw order
     std::vector<SDL_Rect> covered_;  // what each drawable of the measuring pass covers, in draw order
+    std::size_t from_ = 0;
+    std::size_t to_ = SIZE_MAX;
     bool measured_ = false;
     bool walked_ = false;
 };
