@@ -68,6 +68,7 @@ void SdlRenderer::ReloadTextures() {
     part_.reset();
     unlitPart_.reset();
     frame_.reset();
+    DropKept();
     pictures_ = SdlPictures(renderer_, folders_.pictures, *log_);
     text_ = SdlText(renderer_, folders_.fonts, *log_);
     glow_ = SdlGlow(renderer_, software_);
