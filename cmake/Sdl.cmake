@@ -7,7 +7,7 @@
 #
 # LUMORA_STATIC_SDL links SDL2 and SDL2_ttf built by scripts/desktop-sdl.sh,
 # whose SDL opens each backend's libraries only when it uses the backend:
-# about 45 fewer libraries in the window's memory than Debian's libSDL2.
+# 35 fewer libraries in the window's memory than with Debian's libSDL2.
 option(LUMORA_STATIC_SDL "Link the static SDL2 of scripts/desktop-sdl.sh" OFF)
 set(LUMORA_STATIC_SDL_PREFIX "${PROJECT_SOURCE_DIR}/build-desktop-sdl/prefix" CACHE PATH
     "Where scripts/desktop-sdl.sh installed SDL2 and SDL2_ttf")

@@ -5,8 +5,9 @@
 #
 # Debian's libSDL2 links every backend it was built with: Wayland, KMS/DRM,
 # libdecor, xkbcommon, PulseAudio (with libsndfile and its codecs), ALSA,
-# libsamplerate and libdbus, with systemd and libgcrypt behind them, about
-# 45 libraries that a window on X11 never calls. This build has the same
+# libsamplerate and libdbus, with systemd and libgcrypt behind them: of the
+# 63 libraries in the window's memory at the main menu, 35 that a window on
+# X11 does not call (PulseAudio's, where it plays, once the sound opens). This build has the same
 # backends and options, but SDL opens each backend's libraries at run time,
 # and only those of the backends it uses. FreeType and HarfBuzz stay
 # Debian's own shared libraries. A finished prefix is kept: the next run
