@@ -24,7 +24,7 @@ class Log;
 // call per sprite. SDL's software renderer draws each sprite apart anyway
 // and keeps its textures in the process's own memory, so there each picture
 // gets a texture of its own when it is first drawn: the main menu holds
-// its few small pictures, not the board's figures.
+// the pictures it draws (five figures and the plain shapes), not the sheet.
 class SdlPictures {
 public:
     static constexpr const char* kSheetFile = "atlas.sheet";
