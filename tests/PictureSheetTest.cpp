@@ -137,6 +137,23 @@ TEST(PictureSheet, APlacesPixelsStartAtItsCornerInRowsAPitchApart) {
     }
 }
 
+// A sheet read page by page, as the software renderer reads it, gives
+// the very pixels of one read at once, also once its read pages were let go.
+TEST(PictureSheet, ReadsTheSamePixelsPageByPageAndAfterLettingThemGo) {
+    const PictureSheet whole = BuiltSheet();
+    std::string error;
+    const std::optional<PictureSheet> paged =
+        PictureSheet::Read(kPictures / SdlPictures::kSheetFile, error, MappedFile::Pages::AsRead);
+    ASSERT_TRUE(paged) << error;
+    ASSERT_EQ(paged->width(), whole.width());
+    ASSERT_EQ(paged->height(), whole.height());
+    const auto rows = static_cast<std::size_t>(whole.height()) * static_cast<std::size_t>(whole.pitch());
+    for (const char* when : {"first read", "read again after letting the pages go"}) {
+        ASSERT_EQ(std::memcmp(paged->pixels(), whole.pixels(), rows), 0) << when;
+        paged->ReleaseReadPixels();
+    }
+}
+
 TEST(PictureSheet, RefusesADamagedSheet) {
     const std::vector<std::uint8_t> good = PictureSheet::Pack({{"dot", 2, 2, std::vector<std::uint32_t>(4, 1)}}).Encode();
     const auto damaged = [&](std::size_t at, std::uint8_t value) {

@@ -11,6 +11,7 @@
 
 #include "TestWorld.h"
 #include "engine/Log.h"
+#include "backends/sdl/QuietAlsa.h"
 #include "backends/sdl/SdlAudio.h"
 
 namespace lumora {
@@ -51,6 +52,20 @@ int LinesStartingWith(const Log& log, const std::string& start) {
     int count = 0;
     for (const std::string& line : log.lines()) count += line.starts_with(start);
     return count;
+}
+
+// ALSA's library is opened (to quiet it) only when SDL may try ALSA: SDL
+// takes a comma-separated list, each name for the drivers it begins.
+TEST(QuietAlsa, OpensAlsaOnlyWhenSdlMayTryIt) {
+    const struct {
+        const char* drivers;
+        bool mayBeUsed;
+    } cases[] = {{nullptr, true},      {"", true},           {"alsa", true},           {"ALSA", true},
+                 {"al", true},         {"pulseaudio,alsa", true}, {"dummy", false},    {"pulseaudio", false},
+                 {"pulseaudio,dummy", false}, {"alsax", false}, {"dummy,", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(QuietAlsa::MayBeUsed(c.drivers), c.mayBeUsed) << (c.drivers ? c.drivers : "(unset)");
+    }
 }
 
 TEST(SdlAudio, WithoutASoundDeviceClipsPlaySilentlyForTheirLength) {

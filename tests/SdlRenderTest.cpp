@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "engine/media/SpriteRenderer.h"
 #include "backends/sdl/SdlAds.h"
 #include "backends/sdl/SdlNotice.h"
+#include "backends/sdl/SdlPictures.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlSession.h"
 #include "backends/sdl/SdlText.h"
@@ -339,6 +341,38 @@ TEST(SdlRenderer, TheBannerAndTheClipboardNoticeDrawOverTheGame) {
     frame(2.5);
     const std::vector<Rgb> after = screen.Pixels();
     for (std::size_t i = 0; i < after.size(); ++i) ASSERT_EQ(after[i].b, before[i].b) << "the notice is gone";
+}
+
+// The software renderer gives each picture a texture of its own when it is
+// first drawn; stretched up or down, smoothly, it must look as it does
+// drawn from the atlas, edges included.
+TEST(SdlPictures, APictureUploadedOnFirstUseDrawsAsFromTheAtlas) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    const std::filesystem::path folder = std::filesystem::path(LUMORA_GENERATED_DIR) / "pictures";
+    Offscreen atlasScreen(160, 160);
+    Offscreen ownScreen(160, 160);
+    SdlPictures atlas(atlasScreen.renderer.get(), folder, atlasScreen.log, SdlPictures::Upload::Atlas);
+    SdlPictures own(ownScreen.renderer.get(), folder, ownScreen.log, SdlPictures::Upload::EachOnFirstUse);
+    for (const char* name : {"figure_3", "panel", "glow_dot"}) {
+        for (const SDL_Rect target : {SDL_Rect{3, 5, 37, 41}, SDL_Rect{0, 0, 160, 150}}) {
+            for (auto [screen, pictures] : {std::pair{&atlasScreen, &atlas}, std::pair{&ownScreen, &own}}) {
+                SDL_SetRenderDrawColor(screen->renderer.get(), 40, 80, 120, 255);
+                SDL_RenderClear(screen->renderer.get());
+                const SdlPicture picture = pictures->Get(name);
+                SDL_RenderCopy(screen->renderer.get(), picture.texture, &picture.source, &target);
+                SDL_RenderPresent(screen->renderer.get());
+            }
+            const std::vector<Rgb> expected = atlasScreen.Pixels();
+            const std::vector<Rgb> drawn = ownScreen.Pixels();
+            int differing = 0;
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                differing += drawn[i].r != expected[i].r || drawn[i].g != expected[i].g || drawn[i].b != expected[i].b;
+            }
+            EXPECT_EQ(differing, 0) << name << " at " << target.w << "x" << target.h;
+        }
+    }
+    EXPECT_NE(own.Get("figure_3").texture, own.Get("panel").texture) << "each picture a texture of its own";
+    EXPECT_TRUE(ownScreen.log.lines().empty());
 }
 
 TEST(SdlText, KeepsTheTextsInUseAndDropsTheOldest) {

@@ -22,16 +22,18 @@ struct Descriptor {
 };
 
 // Every page at once, rather than a fault at each page first read.
+int MapFlags(MappedFile::Pages pages) {
 #ifdef MAP_POPULATE
-constexpr int kMapFlags = MAP_PRIVATE | MAP_POPULATE;
-#else
-constexpr int kMapFlags = MAP_PRIVATE;
+    if (pages == MappedFile::Pages::AtOnce) return MAP_PRIVATE | MAP_POPULATE;
 #endif
+    (void)pages;
+    return MAP_PRIVATE;
+}
 
 }  // namespace
 
 std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& file, std::size_t maxBytes,
-                                           std::string& error) {
+                                           std::string& error, Pages pages) {
     const Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (in.fd < 0) {
         error = errno == ENOENT ? "missing" : std::strerror(errno);
@@ -52,7 +54,7 @@ std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& file, st
         return std::nullopt;
     }
     if (size == 0) return MappedFile(nullptr, 0);
-    void* start = ::mmap(nullptr, size, PROT_READ, kMapFlags, in.fd, 0);
+    void* start = ::mmap(nullptr, size, PROT_READ, MapFlags(pages), in.fd, 0);
     if (start == MAP_FAILED) {
         error = std::strerror(errno);
         return std::nullopt;
@@ -67,6 +69,12 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
     std::swap(start_, other.start_);
     std::swap(size_, other.size_);
     return *this;
+}
+
+// The mapping is read-only, so no page of it was ever copied: dropped, a
+// page is the file's again.
+void MappedFile::ReleaseReadPages() const {
+    if (start_) ::madvise(start_, size_, MADV_DONTNEED);
 }
 
 MappedFile::~MappedFile() {

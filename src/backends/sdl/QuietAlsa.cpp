@@ -1,5 +1,11 @@
 #include "backends/sdl/QuietAlsa.h"
 
+#include <SDL_stdinc.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
 // ALSA is the sound of a Linux desktop only: a browser or a phone has none,
 // and the browser build cannot load libraries at run time at all.
 #if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
@@ -8,6 +14,19 @@
 #endif
 
 namespace lumora {
+
+bool QuietAlsa::MayBeUsed(const char* drivers) {
+    if (!drivers || !*drivers) return true;
+    std::string_view rest = drivers;
+    while (!rest.empty()) {
+        const std::size_t comma = std::min(rest.find(','), rest.size());
+        const std::string_view name = rest.substr(0, comma);
+        // SDL takes a name for every driver it begins, whatever the case.
+        if (!name.empty() && name.size() <= 4 && SDL_strncasecmp(name.data(), "alsa", name.size()) == 0) return true;
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    return false;
+}
 
 #ifdef LUMORA_HAS_ALSA
 
@@ -26,7 +45,8 @@ SetErrorHandler SetterOf(void* library) {
 
 }  // namespace
 
-QuietAlsa::QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+QuietAlsa::QuietAlsa()
+    : library_(MayBeUsed(std::getenv("SDL_AUDIODRIVER")) ? dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL) : nullptr) {
     if (const SetErrorHandler set = SetterOf(library_)) set(Silent);
 }
 

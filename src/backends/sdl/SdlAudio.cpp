@@ -140,9 +140,10 @@ SdlAudio::Clip& SdlAudio::Load(const std::string& name) {
     Clip clip;
     const std::filesystem::path file = FileOf(name);
     if (file.extension() == ".ogg") {
-        // Streamed when played; only its length is known beforehand.
+        // Streamed when played; only its length is known beforehand, read
+        // from its first and its last page.
         std::string error;
-        if (const auto mapped = MappedFile::Open(file, VorbisStream::kMaxFileBytes, error))
+        if (const auto mapped = MappedFile::Open(file, VorbisStream::kMaxFileBytes, error, MappedFile::Pages::AsRead))
             clip.length = OggLength::Seconds(mapped->bytes());
         clip.found = clip.length > 0;
         if (clip.found) clip.stream = file;

@@ -1,7 +1,6 @@
 #include "backends/sdl/SdlPictures.h"
 
 #include "engine/Log.h"
-#include "engine/media/PictureSheet.h"
 
 namespace lumora {
 
@@ -14,19 +13,24 @@ void MakeSmooth(SDL_Texture* texture) {
 
 }  // namespace
 
-SdlPictures::SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, Log& log)
+SdlPictures::SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, Log& log, Upload upload)
     : renderer_(renderer), folder_(std::move(folder)), log_(&log) {
     const std::filesystem::path file = folder_ / kSheetFile;
     std::string error;
-    const std::optional<PictureSheet> sheet = PictureSheet::Read(file, error);
-    if (sheet) {
-        Upload(*sheet);
-    } else {
+    // Uploaded one at a time, the pictures are read one at a time too.
+    const auto pages = upload == Upload::Atlas ? MappedFile::Pages::AtOnce : MappedFile::Pages::AsRead;
+    sheet_ = PictureSheet::Read(file, error, pages);
+    if (!sheet_) {
         log_->Warning("RENDER", file.string() + ": " + error);
+        return;
+    }
+    if (upload == Upload::Atlas) {
+        UploadAtlas(*sheet_);
+        sheet_.reset();
     }
 }
 
-void SdlPictures::Upload(const PictureSheet& sheet) {
+void SdlPictures::UploadAtlas(const PictureSheet& sheet) {
     atlas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sheet.width(),
                                    sheet.height()));
     if (atlas_ && SDL_UpdateTexture(atlas_.get(), nullptr, sheet.pixels(), sheet.pitch()) != 0) atlas_.reset();
@@ -34,36 +38,48 @@ void SdlPictures::Upload(const PictureSheet& sheet) {
     for (const PictureSheet::Place& p : sheet.places()) {
         const SDL_Rect place{p.x, p.y, p.width, p.height};
         // Without an atlas each picture gets a texture of its own.
-        pictures_.emplace(p.name, atlas_ ? SdlPicture{atlas_.get(), place} : OwnTexture(sheet, place));
+        pictures_.emplace(p.name, atlas_ ? SdlPicture{atlas_.get(), place} : OwnTexture(sheet, p));
     }
 }
 
-SdlPicture SdlPictures::OwnTexture(const PictureSheet& sheet, const SDL_Rect& place) {
-    SdlHandle<SDL_Texture> own(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, place.w, place.h));
-    if (!own || SDL_UpdateTexture(own.get(), nullptr, sheet.PixelsFrom(place.x, place.y), sheet.pitch()) != 0) {
+// With its padding, so that a stretch sees around its edges what it sees in the atlas.
+SdlPicture SdlPictures::OwnTexture(const PictureSheet& sheet, const PictureSheet::Place& place) {
+    constexpr int pad = PictureSheet::kPadding;
+    SdlHandle<SDL_Texture> own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                 place.width + 2 * pad, place.height + 2 * pad));
+    if (!own || SDL_UpdateTexture(own.get(), nullptr, sheet.PixelsFrom(place.x - pad, place.y - pad),
+                                  sheet.pitch()) != 0) {
         return {};
     }
     MakeSmooth(own.get());
     ownTextures_.push_back(std::move(own));
-    return {ownTextures_.back().get(), {0, 0, place.w, place.h}};
+    return {ownTextures_.back().get(), {pad, pad, place.width, place.height}};
+}
+
+SdlPicture SdlPictures::Made(const std::string& name) {
+    if (const auto it = pictures_.find(name); it != pictures_.end()) return it->second;
+    SdlPicture picture;
+    if (const PictureSheet::Place* place = sheet_ ? sheet_->Find(name) : nullptr) {
+        picture = OwnTexture(*sheet_, *place);
+        // The texture holds the pixels now; the sheet's pages would only be a second copy.
+        sheet_->ReleaseReadPixels();
+    }
+    return pictures_.emplace(name, picture).first->second;
 }
 
 SdlPicture SdlPictures::Get(const std::string& name) {
-    auto it = pictures_.find(name);
-    if (it == pictures_.end()) {
-        log_->Warning("RENDER", (folder_ / kSheetFile).string() + ": no picture named '" + name + "'");
-        it = pictures_.emplace(name, SdlPicture{}).first;
-    }
-    return it->second ? it->second : RoundedSquare();
+    const bool known = pictures_.count(name) || (sheet_ && sheet_->Find(name));
+    const SdlPicture picture = Made(name);
+    if (!known) log_->Warning("RENDER", (folder_ / kSheetFile).string() + ": no picture named '" + name + "'");
+    return picture ? picture : RoundedSquare();
 }
 
-SdlPicture SdlPictures::RoundedSquare() { return pictures_["rounded square"]; }
-SdlPicture SdlPictures::Disc() { return pictures_["disc"]; }
+SdlPicture SdlPictures::RoundedSquare() { return Made("rounded square"); }
+SdlPicture SdlPictures::Disc() { return Made("disc"); }
 
 SdlPicture SdlPictures::SoftDot() {
     if (const SdlPicture picture = Get("glow_dot"); picture != RoundedSquare()) return picture;
-    return pictures_["soft dot"];
+    return Made("soft dot");
 }
 
 }  // namespace lumora

@@ -2,28 +2,35 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backends/sdl/SdlHandle.h"
 #include "backends/sdl/SdlPicture.h"
+#include "engine/media/PictureSheet.h"
 
 namespace lumora {
 
 class Log;
-class PictureSheet;
 
 // The game's pictures and the few shapes drawn when no picture is given (a
 // rounded square, a disc and a soft dot), read from the sheet the build
-// packed (atlas.sheet in the pictures folder) and uploaded as one atlas
-// texture, so that a board of cells and figures goes to the graphics driver
-// as one batch instead of a draw call per sprite. A picture the sheet lacks
-// is drawn as the rounded square and logged once.
+// packed (atlas.sheet in the pictures folder). A picture the sheet lacks is
+// drawn as the rounded square and logged once.
+//
+// For a graphics driver the sheet is uploaded as one atlas texture, so that
+// a board of cells and figures goes to it as one batch instead of a draw
+// call per sprite. SDL's software renderer draws each sprite apart anyway
+// and keeps its textures in the process's own memory, so there each picture
+// gets a texture of its own when it is first drawn: the main menu holds
+// the pictures it draws (five figures and the plain shapes), not the sheet.
 class SdlPictures {
 public:
     static constexpr const char* kSheetFile = "atlas.sheet";
+    enum class Upload { Atlas, EachOnFirstUse };
 
-    SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, Log& log);
+    SdlPictures(SDL_Renderer* renderer, std::filesystem::path folder, Log& log, Upload upload = Upload::Atlas);
 
     SdlPicture Get(const std::string& name);
     SdlPicture RoundedSquare();
@@ -37,14 +44,17 @@ public:
     static int BorderOf(const SdlPicture& picture) { return picture.source.w / 4 > 1 ? picture.source.w / 4 : 1; }
 
 private:
-    void Upload(const PictureSheet& sheet);
-    SdlPicture OwnTexture(const PictureSheet& sheet, const SDL_Rect& place);
+    void UploadAtlas(const PictureSheet& sheet);
+    // The picture of that name (empty when the sheet has none), uploaded first if it is not yet.
+    SdlPicture Made(const std::string& name);
+    SdlPicture OwnTexture(const PictureSheet& sheet, const PictureSheet::Place& place);
 
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
     Log* log_;
+    std::optional<PictureSheet> sheet_;  // kept while pictures are still to be uploaded
     SdlHandle<SDL_Texture> atlas_;
-    std::vector<SdlHandle<SDL_Texture>> ownTextures_;  // each picture's, if the atlas could not be made
+    std::vector<SdlHandle<SDL_Texture>> ownTextures_;  // each picture's, when there is no atlas
     std::map<std::string, SdlPicture> pictures_;       // an empty picture for one missing
 };
 

@@ -53,6 +53,10 @@ bool IsSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
 }
 
+SdlPictures::Upload UploadFor(SDL_Renderer* renderer) {
+    return IsSoftware(renderer) ? SdlPictures::Upload::EachOnFirstUse : SdlPictures::Upload::Atlas;
+}
+
 Rgba Faded(Rgba c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
 }  // namespace
@@ -60,7 +64,7 @@ Rgba Faded(Rgba c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Folders folders, SdlNotice& notice, const SdlAds& ads,
                          const PlatformTexts& texts, Log& log)
     : renderer_(renderer), folders_(std::move(folders)), notice_(&notice), ads_(&ads), texts_(&texts), log_(&log),
-      pictures_(renderer, folders_.pictures, log), text_(renderer, folders_.fonts, log),
+      pictures_(renderer, folders_.pictures, log, UploadFor(renderer)), text_(renderer, folders_.fonts, log),
       glow_(renderer, IsSoftware(renderer)), software_(IsSoftware(renderer)) {}
 
 void SdlRenderer::ReloadTextures() {
@@ -69,7 +73,7 @@ void SdlRenderer::ReloadTextures() {
     unlitPart_.reset();
     frame_.reset();
     DropKept();
-    pictures_ = SdlPictures(renderer_, folders_.pictures, *log_);
+    pictures_ = SdlPictures(renderer_, folders_.pictures, *log_, UploadFor(renderer_));
     text_ = SdlText(renderer_, folders_.fonts, *log_);
     glow_ = SdlGlow(renderer_, software_);
     Invalidate();

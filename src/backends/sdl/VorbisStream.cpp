@@ -46,7 +46,8 @@ VorbisStream::VorbisStream(MappedFile file, std::unique_ptr<char[]> arena, stb_v
 
 std::unique_ptr<VorbisStream> VorbisStream::Open(const std::filesystem::path& file, int deviceRate,
                                                  std::string& error) {
-    std::optional<MappedFile> mapped = MappedFile::Open(file, kMaxFileBytes, error);
+    // Read as it plays: only the part played so far comes into memory.
+    std::optional<MappedFile> mapped = MappedFile::Open(file, kMaxFileBytes, error, MappedFile::Pages::AsRead);
     if (!mapped) return nullptr;
     const std::string_view bytes = mapped->bytes();
     error = VorbisHeaderCheck::Problem(bytes);

@@ -140,9 +140,14 @@ std::string_view PictureSheet::bytes() const {
     }, storage_);
 }
 
-std::optional<PictureSheet> PictureSheet::Read(const std::filesystem::path& file, std::string& error) {
+void PictureSheet::ReleaseReadPixels() const {
+    if (const auto* mapped = std::get_if<MappedFile>(&storage_)) mapped->ReleaseReadPages();
+}
+
+std::optional<PictureSheet> PictureSheet::Read(const std::filesystem::path& file, std::string& error,
+                                               MappedFile::Pages pages) {
     constexpr std::size_t kMostBytes = PixelsAt(kMostPictures) + std::size_t{kLargestSide} * kLargestSide * 4;
-    std::optional<MappedFile> mapped = MappedFile::Open(file, kMostBytes, error);
+    std::optional<MappedFile> mapped = MappedFile::Open(file, kMostBytes, error, pages);
     if (!mapped) return std::nullopt;
     return FromStorage(std::move(*mapped), error);
 }

@@ -46,7 +46,8 @@ public:
     static PictureSheet Pack(const std::vector<Picture>& pictures);
     std::vector<std::uint8_t> Encode() const;
     // The sheet in `file` (mapped, not copied), or nothing with `error` saying why.
-    static std::optional<PictureSheet> Read(const std::filesystem::path& file, std::string& error);
+    static std::optional<PictureSheet> Read(const std::filesystem::path& file, std::string& error,
+                                            MappedFile::Pages pages = MappedFile::Pages::AtOnce);
     static std::optional<PictureSheet> Decode(std::string bytes, std::string& error);
 
     int width() const { return width_; }
@@ -63,6 +64,9 @@ public:
     const Place* Find(const std::string& name) const;
     // The pixel at (x, y) of the sheet.
     std::uint32_t At(int x, int y) const;
+    // A sheet read from a file lets the pixels read so far leave memory
+    // (MappedFile::ReleaseReadPages); they read the same again.
+    void ReleaseReadPixels() const;
 
 private:
     using Storage = std::variant<std::string, MappedFile>;  // packed here, or read from a file
