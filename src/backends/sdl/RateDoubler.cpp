@@ -59,35 +59,27 @@ void RateDoubler::Double(std::span<const std::int16_t> in, std::span<std::int16_
     const std::size_t n = in.size();
     window_.resize(2 * kDelay + n);
     std::copy(in.begin(), in.end(), window_.begin() + 2 * kDelay);
-    for (std::size_t from = 0; from < n; from += kPart) Interpolate(from, std::min(kPart, n - from), out);
+    Interpolate(n, out);
     // The block's last samples are the next block's history.
     std::copy(window_.end() - 2 * kDelay, window_.end(), window_.begin());
     window_.resize(2 * kDelay);
 }
 
-// Each output sample sums its taps in registers, the taps' loops unrolled,
-// so that the compiler vectorises the loop over the samples: four at a
-// time, each read once per tap and the sums never stored between taps. The
-// taps are added in the same order as ever, so the samples are the same to
-// the bit. A part small enough to stay in the cache.
-void RateDoubler::Interpolate(std::size_t from, std::size_t count, std::span<std::int16_t> out) const {
-    const float* middle = window_.data() + from + kDelay;
-    std::array<float, kPart> on{};
-    std::array<float, kPart> between{};
+// Each pair of output samples sums its taps in registers, the taps' loops
+// unrolled, so that the compiler vectorises the loop over the samples: four
+// pairs at a time, each input read once for both phases and the sums never
+// stored between taps. The taps are added in the same order as ever, so the
+// samples are the same to the bit.
+void RateDoubler::Interpolate(std::size_t count, std::span<std::int16_t> out) const {
+    const float* middle = window_.data() + kDelay;
+    std::int16_t* to = out.data();
     for (std::size_t i = 0; i < count; ++i) {
-        float sum = onSample_ * middle[i];
-        for (std::size_t k = 0; k < kPairs; ++k) sum += onPairs_[k] * (middle[i - 1 - k] + middle[i + 1 + k]);
-        on[i] = sum;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        float sum = 0;
-        for (std::size_t k = 0; k <= kPairs; ++k) sum += betweenPairs_[k] * (middle[i - k] + middle[i + 1 + k]);
-        between[i] = sum;
-    }
-    std::int16_t* to = out.data() + 2 * from;
-    for (std::size_t i = 0; i < count; ++i) {
-        to[2 * i] = ToSample(on[i]);
-        to[2 * i + 1] = ToSample(between[i]);
+        float on = onSample_ * middle[i];
+        for (std::size_t k = 0; k < kPairs; ++k) on += onPairs_[k] * (middle[i - 1 - k] + middle[i + 1 + k]);
+        float between = 0;
+        for (std::size_t k = 0; k <= kPairs; ++k) between += betweenPairs_[k] * (middle[i - k] + middle[i + 1 + k]);
+        to[2 * i] = ToSample(on);
+        to[2 * i + 1] = ToSample(between);
     }
 }
 
