@@ -33,8 +33,7 @@ public:
     void Flush(std::span<std::int16_t> out);
 
 private:
-    static constexpr std::size_t kPart = 256;
-    void Interpolate(std::size_t from, std::size_t count, std::span<std::int16_t> out) const;
+    void Interpolate(std::size_t count, std::span<std::int16_t> out) const;
 
     float onSample_ = 1;  // the middle tap of the samples on the input's
     std::array<float, kPairs> onPairs_{};  // at distances 1, 2, ...

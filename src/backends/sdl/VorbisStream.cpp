@@ -6,6 +6,7 @@
 #include <stb/stb_vorbis.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -21,11 +22,27 @@ constexpr int kMostChannels = 5;
 // About three quarters of a second at 44.1 kHz.
 constexpr std::size_t kAheadSamples = 32768;
 
-// Rounded to the nearest; a NaN is silence.
+// Rounded half away from zero, then clipped: the same sample as clipping
+// first gives, in a form the compiler vectorises.
 std::int16_t ToSample(float value) {
-    if (std::isnan(value)) return 0;
-    value = std::clamp(value, -32768.0f, 32767.0f);
-    return static_cast<std::int16_t>(value + (value < 0 ? -0.5f : 0.5f));
+    const float rounded = value + std::copysign(0.5f, value);
+    return static_cast<std::int16_t>(std::max(std::min(rounded, 32767.0f), -32768.0f));
+}
+
+// Sums the channels into the first one, then rounds it into `out`, adding
+// in the order a sample at a time would: the same samples, in loops over
+// neighbouring floats. A NaN, from a damaged file, is silence (it alone is
+// unequal to itself; std::isnan, or one loop for both, would keep the
+// loops from vectorising).
+void MixDown(std::span<float* const> planes, float scale, std::span<std::int16_t> out) {
+    float* first = planes[0];
+    for (std::size_t c = 1; c < planes.size(); ++c)
+        for (std::size_t i = 0; i < out.size(); ++i) first[i] += planes[c][i];
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float value = first[i] * scale;
+        first[i] = value == value ? value : 0.0f;
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = ToSample(first[i]);
 }
 
 }  // namespace
@@ -38,7 +55,7 @@ VorbisStream::VorbisStream(MappedFile file, std::unique_ptr<char[]> arena, stb_v
     const bool doubled = 2 * static_cast<long long>(fileRate) == deviceRate;
     rate_ = doubled ? deviceRate : fileRate;
     const std::size_t block = doubled ? kAheadSamples / 2 : kAheadSamples;
-    interleaved_.resize(kPartFrames * static_cast<std::size_t>(channels_));
+    planar_.resize(kPartFrames * static_cast<std::size_t>(channels_));
     if (!doubled) return;
     doubler_.emplace(block);
     decoded_.resize(block);
@@ -77,21 +94,20 @@ std::unique_ptr<VorbisStream> VorbisStream::Open(const std::filesystem::path& fi
 VorbisStream::~VorbisStream() { stb_vorbis_close(vorbis_); }
 
 // stb_vorbis's own conversion to 16 bits overflows an int on the wild
-// values of a damaged file; this one clamps first.
+// values of a damaged file; this one clamps first. Its planar floats are
+// copied a channel at a time, where its interleaved ones go a sample at a
+// time.
 std::size_t VorbisStream::Decode(std::span<std::int16_t> out) {
     const auto channels = static_cast<std::size_t>(channels_);
+    std::array<float*, kMostChannels> planes{};
+    for (std::size_t c = 0; c < channels; ++c) planes[c] = planar_.data() + c * kPartFrames;
     const float scale = 32768.0f / static_cast<float>(channels_);
     std::size_t done = 0;
     while (done < out.size()) {
         const std::size_t frames = std::min(out.size() - done, kPartFrames);
-        const int got = stb_vorbis_get_samples_float_interleaved(vorbis_, channels_, interleaved_.data(),
-                                                                 static_cast<int>(frames * channels));
+        const int got = stb_vorbis_get_samples_float(vorbis_, channels_, planes.data(), static_cast<int>(frames));
         if (got <= 0) break;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(got); ++i) {
-            float sum = 0;
-            for (std::size_t c = 0; c < channels; ++c) sum += interleaved_[i * channels + c];
-            out[done + i] = ToSample(sum * scale);
-        }
+        MixDown(std::span(planes.data(), channels), scale, out.subspan(done, static_cast<std::size_t>(got)));
         done += static_cast<std::size_t>(got);
     }
     return done;

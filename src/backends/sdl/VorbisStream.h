@@ -65,7 +65,7 @@ private:
     bool flushed_ = false;
     std::vector<std::int16_t> decoded_;  // a block at the file's rate, to be doubled
     static constexpr std::size_t kPartFrames = 4096;
-    std::vector<float> interleaved_;  // a part of a block, every channel, to be mixed down
+    std::vector<float> planar_;  // a part of a block, channel after channel, to be mixed down
     std::vector<std::int16_t> ahead_;
     std::size_t aheadFrom_ = 0;
     std::size_t aheadTo_ = 0;
