@@ -38,6 +38,10 @@ constexpr float kNoticeTop = 150;
 constexpr float kNoticeFontSize = 38;
 constexpr Rgba kNoticeBack{0.10f, 0.10f, 0.17f, 0.94f};
 
+// The background may fall short of the game area's edges by this many
+// pixels, its rectangle cut to whole pixels.
+constexpr int kBackgroundCut = 2;
+
 // A frame that changes more than this share of the output is drawn whole.
 constexpr long kMostPartShare = 60;  // per cent
 
@@ -228,12 +232,15 @@ void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenS
     // Without a target of its own a part is drawn straight into the output.
     const bool own = software_ && (target || whole);
     painter.DrawPart(part, own);
-    // The bars, unless the kept frame relit covers the whole part.
+    // The bars, unless what comes next covers the whole part: the kept frame
+    // relit, or the opaque background. A fill is dear on the software
+    // renderer (SDL's bypasses the cache, so the blends after it read memory).
     const SDL_Rect area = AreaPixels();
+    const int margin = layers == Layers::Relit ? 0 : kBackgroundCut;
+    const SDL_Rect background{area.x + margin, area.y + margin, area.w - 2 * margin, area.h - 2 * margin};
     SDL_Rect inside{0, 0, 0, 0};
-    const bool relitWhole = layers == Layers::Relit && SDL_IntersectRect(&part, &area, &inside) &&
-                            SDL_RectEquals(&inside, &part);
-    if (!relitWhole) painter.Flood(kBars);
+    const bool covered = SDL_IntersectRect(&part, &background, &inside) && SDL_RectEquals(&inside, &part);
+    if (!covered) painter.Flood(kBars);
     DrawScreen(drawer, painter, screen, bloom, noticeOpacity, {part, own ? SDL_Point{part.x, part.y} : SDL_Point{0, 0}},
                layers);
     SDL_SetRenderTarget(renderer_, nullptr);
