@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lumora {
 
@@ -90,15 +91,19 @@ bool SdlPainter::CopyWhole(SDL_Texture* texture, const SDL_Rect* source, const S
                           static_cast<int>(placed.h)};
     if (target.w <= 0 || target.h <= 0) return true;
     const SdlStretchCache::Key key{texture, serial, source ? *source : SDL_Rect{0, 0, 0, 0}, {target.w, target.h}};
-    SDL_Texture* stretched = stretches_ ? stretches_->Find(key) : nullptr;
-    SdlHandle<SDL_Texture> scratch;
-    if (!stretched) {
+    SdlStretchCache::Kept* kept = stretches_ ? stretches_->Find(key) : nullptr;
+    if (!kept) {
         const bool keep = stretch == Stretch::Kept && stretches_ && stretches_->Wanted(key);
+        SdlHandle<SDL_Texture> scratch;
         // Neither cut nor worth keeping: SDL stretches it the same way itself.
         if ((!cut && !keep) || !StretchInto(texture, source, key.size, scratch)) return false;
-        stretched = keep ? stretches_->Keep(key, scratch) : scratch.get();
+        if (keep) kept = stretches_->Keep(key, scratch, ShapeOf(scratch.get(), key.size));
+        if (!kept) {
+            CopyIn(scratch.get(), texture, target, c);
+            return true;
+        }
     }
-    CopyIn(stretched, texture, target, c);
+    CopyKept(*kept, texture, target, c);
     return true;
 }
 
@@ -109,6 +114,64 @@ void SdlPainter::CopyIn(SDL_Texture* stretched, SDL_Texture* texture, const SDL_
     SDL_SetTextureColorMod(stretched, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(stretched, c.a);
     SDL_RenderCopy(renderer_, stretched, nullptr, &target);
+}
+
+void SdlPainter::CopyKept(SdlStretchCache::Kept& kept, SDL_Texture* texture, const SDL_Rect& target,
+                          SDL_Color c) const {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    // Other blends change the target even where the picture has no alpha.
+    if (blend != SDL_BLENDMODE_BLEND) return CopyIn(kept.stretched.get(), texture, target, c);
+    SDL_Texture* stretched = kept.stretched.get();
+    SDL_SetTextureBlendMode(stretched, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(stretched, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(stretched, c.a);
+    const auto copy = [&](SDL_Texture* from, const SDL_Rect& piece) {
+        const SDL_Rect to{target.x + piece.x, target.y + piece.y, piece.w, piece.h};
+        SDL_RenderCopy(renderer_, from, &piece, &to);
+    };
+    for (const SDL_Rect& piece : kept.shape.blended) copy(stretched, piece);
+    // Faded, no pixel keeps its full alpha: every piece is blended.
+    SDL_Texture* opaque = c.a == 255 ? Tinted(kept, c) : nullptr;
+    for (const SDL_Rect& piece : kept.shape.opaque) copy(opaque ? opaque : stretched, piece);
+}
+
+SDL_Texture* SdlPainter::Tinted(SdlStretchCache::Kept& kept, SDL_Color c) const {
+    if (kept.tinted && kept.tint.r == c.r && kept.tint.g == c.g && kept.tint.b == c.b) return kept.tinted.get();
+    int width = 0;
+    int height = 0;
+    SDL_Texture* stretched = kept.stretched.get();
+    SDL_QueryTexture(stretched, nullptr, nullptr, &width, &height);
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    kept.tinted.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!kept.tinted || SDL_SetRenderTarget(renderer_, kept.tinted.get()) != 0) {
+        kept.tinted.reset();
+        return nullptr;
+    }
+    // SDL's tint, unblended: where the alpha is full, the very colour its blend gives.
+    SDL_SetTextureBlendMode(stretched, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(stretched, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(stretched, 255);
+    SDL_RenderCopy(renderer_, stretched, nullptr, nullptr);
+    SDL_SetTextureBlendMode(stretched, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(stretched, c.a);
+    SDL_SetTextureBlendMode(kept.tinted.get(), SDL_BLENDMODE_NONE);
+    kept.tint = c;
+    SDL_SetRenderTarget(renderer_, output);
+    RestoreClip();
+    return kept.tinted.get();
+}
+
+StretchShape SdlPainter::ShapeOf(SDL_Texture* stretched, SDL_Point size) const {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    const bool read = SDL_SetRenderTarget(renderer_, stretched) == 0 &&
+                      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), size.x * 4) == 0;
+    SDL_SetRenderTarget(renderer_, output);
+    RestoreClip();
+    // Unread, the whole picture is blended, as SDL would.
+    if (!read) return {{}, {{0, 0, size.x, size.y}}};
+    return StretchShape::Of(pixels.data(), size.x, size.y, size.x * 4);
 }
 
 bool SdlPainter::StretchInto(SDL_Texture* texture, const SDL_Rect* source, SDL_Point size,
@@ -126,10 +189,14 @@ bool SdlPainter::StretchInto(SDL_Texture* texture, const SDL_Rect* source, SDL_P
     SDL_RenderCopy(renderer_, texture, source, &whole);
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetRenderTarget(renderer_, output);
+    RestoreClip();
+    return true;
+}
+
+void SdlPainter::RestoreClip() const {
     // A change of target drops the clip.
     const SDL_Rect clip{clip_.x - origin_.x, clip_.y - origin_.y, clip_.w, clip_.h};
     SDL_RenderSetClipRect(renderer_, &clip);
-    return true;
 }
 
 void SdlPainter::Fill(const SdlPicture& picture, const ScreenRect& rect, Rgba color, Stretch stretch) const {

@@ -98,6 +98,15 @@ private:
     bool StretchInto(SDL_Texture* texture, const SDL_Rect* source, SDL_Point size, SdlHandle<SDL_Texture>& scratch) const;
     // A stretched picture copied in as `texture` would be: tinted, blended, under the clip.
     void CopyIn(SDL_Texture* stretched, SDL_Texture* texture, const SDL_Rect& target, SDL_Color color) const;
+    // The same pixels from a kept stretch, piece by piece: its opaque pieces
+    // copied from its tinted copy, only the rest blended (see StretchShape).
+    void CopyKept(SdlStretchCache::Kept& kept, SDL_Texture* texture, const SDL_Rect& target, SDL_Color color) const;
+    // The kept stretch's copy tinted by `color`, made if need be; null if it cannot be.
+    SDL_Texture* Tinted(SdlStretchCache::Kept& kept, SDL_Color color) const;
+    // Where a stretch, a target texture, needs blending.
+    StretchShape ShapeOf(SDL_Texture* stretched, SDL_Point size) const;
+    // The clip again on the current target, which a change of target drops.
+    void RestoreClip() const;
 
     SDL_Renderer* renderer_;
     float scale_;

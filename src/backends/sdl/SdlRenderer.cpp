@@ -38,6 +38,10 @@ constexpr float kNoticeTop = 150;
 constexpr float kNoticeFontSize = 38;
 constexpr Rgba kNoticeBack{0.10f, 0.10f, 0.17f, 0.94f};
 
+// The background may fall short of the game area's edges by this many
+// pixels, its rectangle cut to whole pixels.
+constexpr int kBackgroundCut = 2;
+
 // A frame that changes more than this share of the output is drawn whole.
 constexpr long kMostPartShare = 60;  // per cent
 
@@ -281,9 +285,10 @@ void SdlRenderer::DrawInto(SDL_Texture* target, SDL_Texture* under, SdlSceneDraw
 
 bool SdlRenderer::WellWithinArea(const SDL_Rect& part) const {
     // Well within the game area the opaque background covers every pixel;
-    // its own rounding may leave the area's last pixel out, hence the margin.
+    // its own rounding may leave the area's last pixels out, hence the margin.
     const SDL_Rect area = AreaPixels();
-    const SDL_Rect wellWithin{area.x + 1, area.y + 1, area.w - 2, area.h - 2};
+    const SDL_Rect wellWithin{area.x + kBackgroundCut, area.y + kBackgroundCut, area.w - 2 * kBackgroundCut,
+                              area.h - 2 * kBackgroundCut};
     SDL_Rect inside{0, 0, 0, 0};
     return SDL_IntersectRect(&part, &wellWithin, &inside) && SDL_RectEquals(&inside, &part);
 }

@@ -14,14 +14,15 @@ bool Same(const SdlStretchCache::Key& a, const SdlStretchCache::Key& b) {
 }  // namespace
 
 std::size_t SdlStretchCache::Pixels(const Key& key) {
-    return static_cast<std::size_t>(key.size.x) * static_cast<std::size_t>(key.size.y);
+    // The stretch and room for its tinted copy.
+    return 2 * static_cast<std::size_t>(key.size.x) * static_cast<std::size_t>(key.size.y);
 }
 
-SDL_Texture* SdlStretchCache::Find(const Key& key) {
+SdlStretchCache::Kept* SdlStretchCache::Find(const Key& key) {
     for (Entry& entry : entries_) {
         if (!Same(entry.key, key)) continue;
         entry.lastUse = ++uses_;
-        return entry.stretched.get();
+        return &entry.kept;
     }
     return nullptr;
 }
@@ -39,9 +40,9 @@ bool SdlStretchCache::Wanted(const Key& key) {
     return false;
 }
 
-SDL_Texture* SdlStretchCache::Keep(const Key& key, SdlHandle<SDL_Texture>& scratch) {
+SdlStretchCache::Kept* SdlStretchCache::Keep(const Key& key, SdlHandle<SDL_Texture>& scratch, StretchShape shape) {
     const std::size_t pixels = Pixels(key);
-    if (!scratch || pixels > kMaxPixels) return scratch.get();
+    if (!scratch || pixels > kMaxPixels) return nullptr;
     while (pixels_ + pixels > kMaxPixels) {
         const auto oldest = std::min_element(entries_.begin(), entries_.end(),
                                              [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
@@ -49,8 +50,8 @@ SDL_Texture* SdlStretchCache::Keep(const Key& key, SdlHandle<SDL_Texture>& scrat
         entries_.erase(oldest);
     }
     pixels_ += pixels;
-    entries_.push_back({key, std::move(scratch), ++uses_});
-    return entries_.back().stretched.get();
+    entries_.push_back({key, {std::move(scratch), std::move(shape), nullptr, {}}, ++uses_});
+    return &entries_.back().kept;
 }
 
 void SdlStretchCache::Clear() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/sdl/SdlHandle.h"
+#include "backends/sdl/StretchShape.h"
 
 namespace lumora {
 
@@ -16,10 +17,13 @@ namespace lumora {
 // gives the very same pixels. A stretch is kept from its second asking on,
 // so that a size asked for once (a tile growing in) does not push the
 // others out, and the least recently used go first once kMaxPixels are kept.
+// Each keeps its shape and, once asked for, a copy tinted in one colour
+// (see StretchShape); the bound counts the tinted copy in.
 class SdlStretchCache {
 public:
-    // About twenty board tiles at the window's usual size: 256 KB.
-    static constexpr std::size_t kMaxPixels = 64 << 10;
+    // About twenty board tiles at the window's usual size, each with its
+    // tinted copy: 512 KB.
+    static constexpr std::size_t kMaxPixels = 128 << 10;
 
     struct Key {
         SDL_Texture* texture = nullptr;
@@ -28,14 +32,22 @@ public:
         SDL_Point size{0, 0};
     };
 
-    // The stretched picture kept under `key`, or null.
-    SDL_Texture* Find(const Key& key);
+    struct Kept {
+        SdlHandle<SDL_Texture> stretched;
+        StretchShape shape;
+        SdlHandle<SDL_Texture> tinted;  // the stretch's colours times `tint`, unblended
+        SDL_Color tint{255, 255, 255, 255};
+    };
+
+    // What is kept under `key`, or null; valid until the next Keep or Clear.
+    Kept* Find(const Key& key);
     // Whether a stretch under `key`, not kept yet, should be: it fits and
     // was asked for recently. Counts as an asking.
     bool Wanted(const Key& key);
-    // Keeps `stretched` under `key` if it fits; returns it either way, owned
-    // by the cache or by `scratch` (left holding it when not kept).
-    SDL_Texture* Keep(const Key& key, SdlHandle<SDL_Texture>& scratch);
+    // Keeps `stretched` and its shape under `key` if it fits, and returns
+    // the kept one (valid until the next Keep or Clear); null when not kept,
+    // `scratch` left holding it.
+    Kept* Keep(const Key& key, SdlHandle<SDL_Texture>& scratch, StretchShape shape);
     // After the pictures or texts are made again.
     void Clear();
     std::size_t kept() const { return entries_.size(); }
@@ -43,7 +55,7 @@ public:
 private:
     struct Entry {
         Key key;
-        SdlHandle<SDL_Texture> stretched;
+        Kept kept;
         std::uint64_t lastUse = 0;
     };
     static std::size_t Pixels(const Key& key);
