@@ -74,10 +74,13 @@ void RateDoubler::Interpolate(std::size_t count, std::span<std::int16_t> out) co
     const float* middle = window_.data() + kDelay;
     std::int16_t* to = out.data();
     for (std::size_t i = 0; i < count; ++i) {
-        float on = onSample_ * middle[i];
-        for (std::size_t k = 0; k < kPairs; ++k) on += onPairs_[k] * (middle[i - 1 - k] + middle[i + 1 + k]);
+        // The earlier samples are reached backwards from the sample's own
+        // place (an unsigned index below it would wrap).
+        const float* at = middle + i;
+        float on = onSample_ * *at;
+        for (std::size_t k = 0; k < kPairs; ++k) on += onPairs_[k] * (*(at - (1 + k)) + at[1 + k]);
         float between = 0;
-        for (std::size_t k = 0; k <= kPairs; ++k) between += betweenPairs_[k] * (middle[i - k] + middle[i + 1 + k]);
+        for (std::size_t k = 0; k <= kPairs; ++k) between += betweenPairs_[k] * (*(at - k) + at[1 + k]);
         to[2 * i] = ToSample(on);
         to[2 * i + 1] = ToSample(between);
     }
