@@ -19,29 +19,18 @@ prefix="$work/prefix"
 stamp="$prefix/.complete"
 jobs="${LUMORA_JOBS:-$(nproc)}"
 
-recipe="$(sha256sum "$0" | cut -d' ' -f1)"
+recipe="$(cat "$0" "$root/scripts/debian-sources.sh" | sha256sum | cut -d' ' -f1)"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
   echo "desktop-sdl: built ($prefix)"
   exit 0
 fi
 
-# apt-get source needs the source entries beside the binary ones (as for the
-# browser's build, web/build-sdl.sh, which adds them).
-if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx 'Sources'; then
-  echo "desktop-sdl: apt has no source entries; run web/build-sdl.sh once, or add deb-src lines" >&2
-  exit 1
-fi
-
+tag=desktop-sdl
+source "$root/scripts/debian-sources.sh"
+ensure_debian_source_entries
 mkdir -p "$work/src"
 cd "$work/src"
-for package in libsdl2 libsdl2-ttf; do
-  # An unpacked source is named for its package and version: libsdl2-2.26.5+dfsg/.
-  if ! ls -d "$package"-[0-9]*/ >/dev/null 2>&1; then
-    apt-get source -q --download-only "$package" 2>&1 >/dev/null | grep -v 'unsandboxed as root' >&2 || true
-    dsc="$(ls "${package}"_*.dsc | head -1)"
-    dpkg-source --no-check -x "$dsc" >/dev/null
-  fi
-done
+unpack_debian_sources libsdl2 libsdl2-ttf
 source_dir() { ls -d "$work/src/$1"-[0-9]*/ | head -1; }
 
 # Debian's configuration (debian/rules of libsdl2), each backend loaded when used.

@@ -16,39 +16,18 @@ sources=(libsdl2 freetype libsdl2-ttf)
 # Our changes to SDL, each a patch beside this script.
 patches=("$root/web/sdl-gles2-shaders-on-first-use.patch" "$root/web/sdl-gles2-target-checked-once.patch")
 
-recipe="$(cat "$0" "${patches[@]}" | sha256sum | cut -d' ' -f1)"
+recipe="$(cat "$0" "$root/scripts/debian-sources.sh" "${patches[@]}" | sha256sum | cut -d' ' -f1)"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
   echo "web: the SDL stack is built ($prefix)"
   exit 0
 fi
 
-# apt-get source needs the source entries beside the binary ones; they are
-# the same archives, so they are added once with the binary entries' URIs.
-if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx 'Sources'; then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    source_list=/etc/apt/sources.list.d/lumora-deb-src.sources
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
-  else
-    source_list=/etc/apt/sources.list.d/lumora-deb-src.list
-    grep -h '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | sed 's/^deb /deb-src /' \
-      | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
-  fi
-  echo "web: added the source entries of the existing archives ($source_list)"
-  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q
-fi
-
+tag=web
+source "$root/scripts/debian-sources.sh"
+ensure_debian_source_entries
 mkdir -p "$work/src"
 cd "$work/src"
-for package in "${sources[@]}"; do
-  # An unpacked source is named for its package and version: libsdl2-2.26.5+dfsg/.
-  if ! ls -d "$package"-[0-9]*/ >/dev/null 2>&1; then
-    apt-get source -q --download-only "$package" 2>&1 >/dev/null | grep -v 'unsandboxed as root' >&2 || true
-    dsc="$(ls "${package}"_*.dsc | head -1)"
-    dpkg-source --no-check -x "$dsc" >/dev/null
-  fi
-done
+unpack_debian_sources "${sources[@]}"
 source_dir() { ls -d "$work/src/$1"-[0-9]*/ | head -1; }
 for change in "${patches[@]}"; do
   # Applied once: a source that has it already is left as it is.
