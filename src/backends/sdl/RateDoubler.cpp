@@ -1,4 +1,5 @@
 #include "backends/sdl/RateDoubler.h"
+#include "backends/sdl/SampleRounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,13 +32,6 @@ double Tap(double t) {
     const double x = std::numbers::pi * kCutoff * t;
     const double sinc = t == 0 ? 1 : std::sin(x) / x;
     return kCutoff * sinc * BesselI0(kBeta * std::sqrt(1 - (t / span) * (t / span))) / BesselI0(kBeta);
-}
-
-// Rounded half away from zero, as lround does, then clipped: the same
-// sample as clipping first gives, in a form the compiler vectorises.
-std::int16_t ToSample(float value) {
-    const float rounded = value + std::copysign(0.5f, value);
-    return static_cast<std::int16_t>(std::max(std::min(rounded, 32767.0f), -32768.0f));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "backends/sdl/VorbisHeaderCheck.h"
+#include "backends/sdl/SampleRounding.h"
 
 namespace lumora {
 
@@ -21,13 +22,6 @@ constexpr int kMostChannels = 5;
 
 // About three quarters of a second at 44.1 kHz.
 constexpr std::size_t kAheadSamples = 32768;
-
-// Rounded half away from zero, then clipped: the same sample as clipping
-// first gives, in a form the compiler vectorises.
-std::int16_t ToSample(float value) {
-    const float rounded = value + std::copysign(0.5f, value);
-    return static_cast<std::int16_t>(std::max(std::min(rounded, 32767.0f), -32768.0f));
-}
 
 // Sums the channels into the first one, then rounds it into `out`, adding
 // in the order a sample at a time would: the same samples, in loops over

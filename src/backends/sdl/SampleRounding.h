@@ -1,0 +1,18 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace lumora {
+
+// A float sample to 16 bits: rounded half away from zero, as lround does,
+// then clipped (the same sample as clipping first gives), in a form the
+// compiler vectorises. The decoder and the rate doubler share it, so their
+// samples round alike.
+inline std::int16_t ToSample(float value) {
+    const float rounded = value + std::copysign(0.5f, value);
+    return static_cast<std::int16_t>(std::max(std::min(rounded, 32767.0f), -32768.0f));
+}
+
+}  // namespace lumora
