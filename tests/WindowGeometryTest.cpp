@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "TestWorld.h"
 #include "engine/Log.h"
@@ -41,6 +44,23 @@ TEST(WindowGeometry, TheFileBesideTheStoreReadsBackWhatWasSaved) {
     saved.Save(file, log);
     EXPECT_EQ(WindowGeometry::Load(file, log), saved);
     EXPECT_TRUE(log.lines().empty());
+}
+
+// Before, a run killed while it wrote window.cfg left its temporary file
+// there for good; the next save takes it away (a link too, not its target).
+TEST(WindowGeometry, ASaveTakesAwayTheTemporariesOfAKilledRun) {
+    TempDir dir;
+    const auto file = dir.path / "window.cfg";
+    std::ofstream(file.string() + ".tmp.999.1") << "window.x = 1";
+    std::ofstream(dir.path / "kept") << "kept\n";
+    std::filesystem::create_symlink(dir.path / "kept", file.string() + ".tmp.999.2");
+    Log log;
+    WindowGeometry{10, 20, 400, 700}.Save(file, log);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"kept", "window.cfg"}));
+    EXPECT_EQ(testing::ReadFile(dir.path / "kept"), "kept\n");
 }
 
 TEST(WindowGeometry, ADamagedFileIsSaidOnceAndLeavesTheDefault) {

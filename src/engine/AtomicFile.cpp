@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace lumora {
 
@@ -62,6 +63,16 @@ bool AtomicFile::CreatePrivateFolders(const std::filesystem::path& folder) {
 
 std::string AtomicFile::TemporaryPrefix(const std::filesystem::path& file) {
     return file.filename().string() + ".tmp.";
+}
+
+void AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string prefix = TemporaryPrefix(file);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // remove() takes a link away, never what it points to.
+        if (it->path().filename().string().starts_with(prefix)) std::filesystem::remove(it->path(), ec);
+    }
 }
 
 bool AtomicFile::Replace(const std::filesystem::path& file, std::string_view text, unsigned& serial,

@@ -34,6 +34,10 @@ struct AtomicFile {
     static bool CreatePrivateFolders(const std::filesystem::path& folder);
     // What the name of every temporary file of `file` begins with.
     static std::string TemporaryPrefix(const std::filesystem::path& file);
+    // Takes away the temporary files of `file` that a run killed while it
+    // wrote left behind (a link among them, never what it points to). Only
+    // for a writer that holds the store's lock: no other writer is at work.
+    static void RemoveStaleTemporaries(const std::filesystem::path& file);
 };
 
 }  // namespace lumora

@@ -260,7 +260,8 @@ void PrefStore::Load(const StoreLock& lock) {
     }
     if (!lock.held()) NotKept(lock.error());
     keepsFile_ = lock.held();
-    if (keepsFile_) RemoveStaleTemporaries();
+    // Only the holder of the lock ever writes a temporary, so none is in use.
+    if (keepsFile_) AtomicFile::RemoveStaleTemporaries(file_);
     if (read.outcome == SmallFile::Outcome::Missing) return;
     ParseResult parsed = Parse(read.text);
     entries_ = std::move(parsed.entries);
@@ -272,18 +273,6 @@ void PrefStore::NotKept(std::string why) {
     keepsFile_ = false;
     problem_ = std::move(why);
     log_->Warning("PREFS", problem_ + "; scores will not be kept this run");
-}
-
-// A temporary file left by a run that was killed while it wrote; only the
-// holder of the lock ever writes one, so none of them is in use.
-void PrefStore::RemoveStaleTemporaries() const {
-    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
-    const std::string prefix = AtomicFile::TemporaryPrefix(file_);
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        // remove() takes a link away, never what it points to.
-        if (it->path().filename().string().starts_with(prefix)) std::filesystem::remove(it->path(), ec);
-    }
 }
 
 void PrefStore::KeepDamagedCopy(std::string_view text, const std::string& why) {

@@ -98,7 +98,6 @@ private:
     void Load(const StoreLock& lock);
     void NotKept(std::string why);
     void KeepDamagedCopy(std::string_view text, const std::string& why);
-    void RemoveStaleTemporaries() const;
 
     std::filesystem::path file_;
     Log* log_ = nullptr;

@@ -37,6 +37,8 @@ std::string WindowGeometry::Text() const {
 
 void WindowGeometry::Save(const std::filesystem::path& file, Log& log) const {
     if (file.empty()) return;
+    // Saved at the quit by the store's holder, who alone writes beside it.
+    AtomicFile::RemoveStaleTemporaries(file);
     unsigned serial = 0;
     std::string error;
     if (!AtomicFile::Replace(file, Text(), serial, error)) log.Warning("WINDOW", error);
