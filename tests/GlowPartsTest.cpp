@@ -40,7 +40,8 @@ struct Screen {
     // (which moves them everywhere), added to `part` of a black screen.
     void Frame(const std::vector<SDL_Rect>& parts, float shift, const SDL_Rect& part) {
         const std::vector<SDL_Rect> everywhere{{0, 0, kWidth, kHeight}};
-        glow.Make(letterbox, 1, everywhere, parts, [&](const SdlPainter& painter) { Squares(painter, shift); });
+        glow.Make(letterbox, 1, everywhere, parts,
+                  [&](const SdlPainter& painter, const SDL_Rect*) { Squares(painter, shift); });
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
         glow.Add(part, {0, 0});
@@ -51,7 +52,8 @@ struct Screen {
     // (`under`, a plain colour) is drawn again in, then lit.
     void Changed(const SDL_Rect& changed, const std::function<void(const SdlPainter&)>& drawBright,
                  const SDL_Rect& part, SDL_Color under = {0, 0, 0, 255}) {
-        glow.Make(letterbox, 1, {changed}, {part}, drawBright);
+        glow.Make(letterbox, 1, {changed}, {part},
+                  [&](const SdlPainter& painter, const SDL_Rect*) { drawBright(painter); });
         SDL_SetRenderDrawColor(renderer.get(), under.r, under.g, under.b, under.a);
         SDL_RenderFillRect(renderer.get(), &part);
         glow.Add(part, {0, 0});

@@ -40,13 +40,17 @@ public:
 
     SdlGlow(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
 
-    // `drawBright` draws what shines through the painter it is given into
-    // the current (small) target; `changed` are the output pixels where
-    // that may differ from the last frame's, `parts` the output pixels to
-    // be drawn this frame. False when there is no bloom to add; at weight 0
-    // the glow's targets are let go.
+    // Draws what shines through the painter it is given into the current
+    // (small) target. Given output pixels `near`, a drawable that touches
+    // none of them draws nothing there and may be left out; null, all are drawn.
+    using BrightDrawing = std::function<void(SdlPainter& painter, const SDL_Rect* near)>;
+
+    // `changed` are the output pixels where what shines may differ from
+    // the last frame's, `parts` the output pixels to be drawn this frame.
+    // False when there is no bloom to add; at weight 0 the glow's targets
+    // are let go.
     bool Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& changed,
-              const std::vector<SDL_Rect>& parts, const std::function<void(SdlPainter&)>& drawBright);
+              const std::vector<SDL_Rect>& parts, const BrightDrawing& drawBright);
     // Adds the bloom made last to the output pixels `part` of the current
     // target, whose top left is the output pixel `origin`; on the software
     // renderer the pixels there are first kept as the unlit frame's.
@@ -71,8 +75,9 @@ private:
     float SmallY(int y) const;
     // The part cut to the game area, where the bloom is added.
     SDL_Rect Lit(const SDL_Rect& part) const;
-    // What shines, drawn again within the small pixels `region`.
-    void DrawBright(const SDL_Rect& region, const std::function<void(SdlPainter&)>& drawBright);
+    // What shines, drawn again within the small pixels `region`; only what
+    // touches the output pixels `near`, if given, can reach them.
+    void DrawBright(const SDL_Rect& region, const SDL_Rect* near, const BrightDrawing& drawBright);
     // The small pixels that what is drawn within the output pixels `part` may touch.
     SDL_Rect Shining(const SDL_Rect& part) const;
     bool Prepare(int width, int height);

@@ -162,10 +162,10 @@ void SdlRenderer::Draw(Scene& scene) {
         DropKept();
     }
 
-    const bool bloom = glow_.Make(letterbox_, glow, changed, parts, [&](SdlPainter& small) {
+    const bool bloom = glow_.Make(letterbox_, glow, changed, parts, [&](SdlPainter& small, const SDL_Rect* near) {
         // The small pictures are stretched once and kept, as the frame's own.
         small.ExactClips(software_, partial_ ? &stretches_ : nullptr);
-        drawer.DrawGlowSource(small);
+        drawer.DrawGlowSource(small, near);
     });
     // Around a change only the light moves: where the glow keeps the unlit
     // frame, the change alone is drawn anew and the ring around it relit.
@@ -233,7 +233,7 @@ void SdlRenderer::DropKept() {
 }
 
 bool SdlRenderer::DrawPartOverKept(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen,
-                                   float noticeOpacity) {
+                                   float noticeOpacity, Layers layers) {
     // Beneath the first drawable in the part that changed since the last
     // frame, every pixel is what those beneath drew, again.
     const auto& now = measured_.items();
@@ -255,20 +255,22 @@ bool SdlRenderer::DrawPartOverKept(SdlSceneDrawer& drawer, const SDL_Rect& part,
     if (!kept) {
         SDL_Texture* pixels = Sized(kept_.pixels, part.w, part.h);
         if (!pixels) return false;
-        DrawInto(pixels, nullptr, drawer, part, screen, noticeOpacity, {0, first});
+        DrawInto(pixels, nullptr, drawer, part, screen, noticeOpacity, Layers::All, {0, first});
         kept_.part = part;
         kept_.items = std::move(beneath);
     }
-    SDL_Texture* target = Sized(part_, part.w, part.h);
+    // The unlit part goes to the glow's unlit frame alone, not to the output.
+    SDL_Texture* target = Sized(layers == Layers::Unlit ? unlitPart_ : part_, part.w, part.h);
     if (!target) return false;
-    DrawInto(target, kept_.pixels.get(), drawer, part, screen, noticeOpacity, {first, Span::kEnd});
+    DrawInto(target, kept_.pixels.get(), drawer, part, screen, noticeOpacity, layers, {first, Span::kEnd});
+    if (layers == Layers::Unlit) return true;
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, target, nullptr, &part);
     return true;
 }
 
 void SdlRenderer::DrawInto(SDL_Texture* target, SDL_Texture* under, SdlSceneDrawer& drawer, const SDL_Rect& part,
-                           ScreenSize screen, float noticeOpacity, Span span) {
+                           ScreenSize screen, float noticeOpacity, Layers layers, Span span) {
     SDL_SetRenderTarget(renderer_, target);
     if (under) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -278,7 +280,7 @@ void SdlRenderer::DrawInto(SDL_Texture* target, SDL_Texture* under, SdlSceneDraw
     SdlPainter painter = FullPainter();
     painter.DrawPart(part, true);
     if (span.from == 0 && !WellWithinArea(part)) painter.Flood(kBars);
-    DrawScreen(drawer, painter, screen, false, noticeOpacity, {part, {part.x, part.y}}, Layers::All, span);
+    DrawScreen(drawer, painter, screen, false, noticeOpacity, {part, {part.x, part.y}}, layers, span);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -300,8 +302,8 @@ void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenS
     // On the software renderer the output is a target of the whole output's
     // size already: a whole frame needs no copy of its own (nor its memory).
     const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
-    if (software_ && keepBeneath_ && !whole && !bloom && layers == Layers::All &&
-        DrawPartOverKept(drawer, part, screen, noticeOpacity)) {
+    if (software_ && keepBeneath_ && !whole && !bloom && layers != Layers::Relit &&
+        DrawPartOverKept(drawer, part, screen, noticeOpacity, layers)) {
         return;
     }
     SDL_Texture* target = nullptr;

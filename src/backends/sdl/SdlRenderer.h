@@ -115,10 +115,12 @@ private:
     // The software renderer's part drawn over what lies beneath its first
     // change, kept from the frame before when the same (a pulse's cells
     // and board under its tiles); false where no drawable beneath is kept.
-    bool DrawPartOverKept(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, float noticeOpacity);
+    // Drawn unlit, it goes into the glow's unlit frame, as DrawPart's does.
+    bool DrawPartOverKept(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, float noticeOpacity,
+                          Layers layers);
     // The drawables `span` of the part into the part-sized `target`, over a copy of `under` if given.
     void DrawInto(SDL_Texture* target, SDL_Texture* under, SdlSceneDrawer& drawer, const SDL_Rect& part,
-                  ScreenSize screen, float noticeOpacity, Span span);
+                  ScreenSize screen, float noticeOpacity, Layers layers, Span span);
     void DropKept();
     bool WellWithinArea(const SDL_Rect& part) const;
     // The scene within the parts that changed, into the glow's unlit frame.

@@ -51,8 +51,10 @@ public:
     // What the glow grows from: the world (sprites, particles, world labels)
     // and the interface's pictures shine; interface panels are drawn black,
     // so they hide the world's light beneath them, and interface text and
-    // controls stay out of it, so they stay crisp.
-    void DrawGlowSource(const SdlPainter& painter);
+    // controls stay out of it, so they stay crisp. Given output pixels
+    // `near`, the drawables whose measured pixels lie wholly outside them
+    // are left out (the glow's painter draws at its own scale, not the record's).
+    void DrawGlowSource(const SdlPainter& painter, const SDL_Rect* near = nullptr);
 
 private:
     void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const ScreenLayout::Placement& at);
@@ -77,6 +79,7 @@ private:
     SdlText* text_;
     double now_;
     bool glowSource_ = false;
+    const SDL_Rect* glowNear_ = nullptr;  // while drawing the glow source: what it may leave out
     std::map<const Scrollbar*, float> handleLengths_;  // of the scroll views' bars, as a share of the bar
     bool handleLengthsKnown_ = false;
     struct Shown {
