@@ -72,6 +72,7 @@ bool SdlGlow::Prepare(int width, int height) {
     bright_ = Target(width, height);
     if (!software_) blurred_ = Target(width, height);
     brightWhole_ = false;
+    keepsBright_ = false;
     return ready();
 }
 
@@ -89,6 +90,8 @@ void SdlGlow::Release() {
     unlitArea_ = {0, 0, 0, 0};
     unlitWhole_ = false;
     brightWhole_ = false;
+    keptBright_.reset();
+    keepsBright_ = false;
 }
 
 void SdlGlow::KeepAreaOf(const Letterbox& letterbox) {
@@ -98,6 +101,7 @@ void SdlGlow::KeepAreaOf(const Letterbox& letterbox) {
     if (SDL_RectEquals(&pixels, &unlitArea_)) return;
     unlitArea_ = pixels;
     brightWhole_ = false;
+    keepsBright_ = false;
     unlitPixels_.assign(static_cast<std::size_t>(std::max(pixels.w, 0)) * static_cast<std::size_t>(std::max(pixels.h, 0)),
                         0);
     unlitWhole_ = false;
@@ -119,7 +123,7 @@ void SdlGlow::Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)
 }
 
 bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& changed,
-                   const std::vector<SDL_Rect>& parts, const BrightDrawing& drawBright) {
+                   const std::vector<SDL_Rect>& parts, const BrightDrawing& drawBright, const Beneath* beneath) {
     const ScreenRect& area = letterbox.area();
     const int width = std::max(static_cast<int>(std::ceil(area.width / kDownscale)), 1);
     const int height = std::max(static_cast<int>(std::ceil(area.height / kDownscale)), 1);
@@ -145,11 +149,20 @@ bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<S
         Blur(blurred_.get(), bright_.get(), kFar, whole);
     } else {
         // What shines is kept from frame to frame, drawn again only where it may have changed.
+        // The layer beneath a change is of one change only.
+        if (!brightWhole_ || changed.size() != 1) beneath = nullptr;
+        // A layer made for other drawables is never taken for these.
+        if (!beneath || !beneath->same) keepsBright_ = false;
         if (!brightWhole_) DrawBright(whole, nullptr, drawBright);
         for (const SDL_Rect& part : brightWhole_ ? changed : std::vector<SDL_Rect>{}) {
             const SDL_Rect region = Shining(part);
-            const SDL_Rect near = Around(part, kSourceReach);
-            if (region.w > 0 && region.h > 0) DrawBright(region, &near, drawBright);
+            const SDL_Rect near = Near(part);
+            if (region.w <= 0 || region.h <= 0) continue;
+            if (beneath) {
+                DrawBrightOverKept(region, near, *beneath, drawBright);
+            } else {
+                DrawBright(region, &near, drawBright);
+            }
         }
         brightWhole_ = true;
         bloomPixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
@@ -163,15 +176,48 @@ bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<S
     return true;
 }
 
+SDL_Rect SdlGlow::Near(const SDL_Rect& changed) { return Around(changed, kSourceReach); }
+
 void SdlGlow::DrawBright(const SDL_Rect& region, const SDL_Rect* near, const BrightDrawing& drawBright) {
     SDL_SetRenderTarget(renderer_, bright_.get());
     ClearOpaqueBlack(renderer_, region);
+    Paint(region, false, {near}, drawBright);
+}
+
+void SdlGlow::Paint(const SDL_Rect& region, bool ownTarget, const BrightSpan& span, const BrightDrawing& drawBright) {
     SdlPainter painter(renderer_, letterbox_.scale() / kDownscale, {0, 0}, letterbox_.scale());
     // Only the region is drawn, with clips that cut a stretched picture
     // exactly as a pass over the whole target draws it.
-    painter.DrawPart(region, false);
+    painter.DrawPart(region, ownTarget);
     painter.ExactClips(software_);
-    drawBright(painter, near);
+    drawBright(painter, span);
+}
+
+void SdlGlow::DrawBrightOverKept(const SDL_Rect& region, const SDL_Rect& near, const Beneath& beneath,
+                                 const BrightDrawing& drawBright) {
+    // Beneath the change's first changed drawable every small pixel is
+    // what those beneath drew, again: only the rest is drawn over them.
+    if (!beneath.same || !keepsBright_ || !SDL_RectEquals(&keptRegion_, &region)) {
+        int w = 0;
+        int h = 0;
+        if (!keptBright_ || SDL_QueryTexture(keptBright_.get(), nullptr, nullptr, &w, &h) != 0 || w != region.w ||
+            h != region.h) {
+            keptBright_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                region.w, region.h));
+        }
+        keepsBright_ = false;
+        if (!keptBright_) return DrawBright(region, &near, drawBright);
+        SDL_SetRenderTarget(renderer_, keptBright_.get());
+        ClearOpaqueBlack(renderer_, {0, 0, region.w, region.h});
+        Paint(region, true, {&near, 0, beneath.first}, drawBright);
+        keptRegion_ = region;
+        keepsBright_ = true;
+    }
+    SDL_SetRenderTarget(renderer_, bright_.get());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Modulate(keptBright_.get(), SDL_BLENDMODE_NONE, 255);
+    SDL_RenderCopy(renderer_, keptBright_.get(), nullptr, &region);
+    Paint(region, false, {&near, beneath.first}, drawBright);
 }
 
 void SdlGlow::BlurOnCpu(const SDL_Rect& region) {

@@ -162,18 +162,24 @@ void SdlRenderer::Draw(Scene& scene) {
         DropKept();
     }
 
-    const bool bloom = glow_.Make(letterbox_, glow, changed, parts, [&](SdlPainter& small, const SDL_Rect* near) {
+    const bool wholeFrame = SDL_RectEquals(&parts.front(), &whole);
+    // One slot is kept: several parts would take it from one another each frame.
+    keepBeneath_ = parts.size() == 1 && !wholeFrame;
+    const std::optional<SdlGlow::Beneath> shiningBeneath = glow > 0 ? ShiningBeneath(changed) : std::nullopt;
+    const auto drawBright = [&](SdlPainter& small, const SdlGlow::BrightSpan& span) {
         // The small pictures are stretched once and kept, as the frame's own.
         small.ExactClips(software_, partial_ ? &stretches_ : nullptr);
-        drawer.DrawGlowSource(small, near);
-    });
+        // The record's first drawable is the background, which does not shine.
+        const auto drawerIndex = [](std::size_t record) { return record == SIZE_MAX ? SIZE_MAX : record - 1; };
+        drawer.DrawGlowSource(small, span.near, span.from > 0 ? span.from - 1 : 0, drawerIndex(span.to));
+    };
+    const bool bloom =
+        glow_.Make(letterbox_, glow, changed, parts, drawBright, shiningBeneath ? &*shiningBeneath : nullptr);
     // Around a change only the light moves: where the glow keeps the unlit
     // frame, the change alone is drawn anew and the ring around it relit.
-    const bool relight = bloom && !SDL_RectEquals(&parts.front(), &whole) && glow_.keepsUnlitFrame();
+    const bool relight = bloom && !wholeFrame && glow_.keepsUnlitFrame();
     if (relight) DrawUnlit(drawer, changed, screen);
     pixelsDrawnLast_ = 0;
-    // One slot is kept: several parts would take it from one another each frame.
-    keepBeneath_ = parts.size() == 1;
     for (const SDL_Rect& part : parts) {
         if (part.w <= 0 || part.h <= 0) continue;
         DrawPart(drawer, part, screen, bloom, notice, relight ? Layers::Relit : Layers::All);
@@ -230,28 +236,55 @@ void SdlRenderer::DrawUnlit(SdlSceneDrawer& drawer, const std::vector<SDL_Rect>&
 void SdlRenderer::DropKept() {
     kept_.pixels.reset();
     kept_.items.clear();
+    shining_ = {};
+}
+
+namespace {
+
+bool SameItem(const SdlDrawRecord::Item& a, const SdlDrawRecord::Item& b) {
+    return a.key == b.key && a.hash == b.hash && SDL_RectEquals(&a.bounds, &b.bounds);
+}
+
+bool SameItems(const std::vector<SdlDrawRecord::Item>& a, const std::vector<SdlDrawRecord::Item>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameItem);
+}
+
+}  // namespace
+
+std::size_t SdlRenderer::FirstChangeWithin(const SDL_Rect& within, std::vector<SdlDrawRecord::Item>& beneath) const {
+    // Beneath the first drawable there that changed since the last frame,
+    // every pixel is what those beneath drew, again.
+    const auto& now = measured_.items();
+    const auto& was = last_.items();
+    std::size_t first = 0;
+    for (; first < now.size(); ++first) {
+        if (!SDL_HasIntersection(&now[first].bounds, &within)) continue;
+        if (first >= was.size() || !SameItem(now[first], was[first])) break;
+        beneath.push_back(now[first]);
+    }
+    // The change must lie among the scene's drawables: after the background, before the banner.
+    return first == 0 || first > drawerSizes_.drawables ? 0 : first;
+}
+
+std::optional<SdlGlow::Beneath> SdlRenderer::ShiningBeneath(const std::vector<SDL_Rect>& changed) {
+    std::vector<SdlDrawRecord::Item> beneath;
+    const SDL_Rect near = changed.size() == 1 ? SdlGlow::Near(changed.front()) : SDL_Rect{0, 0, 0, 0};
+    const std::size_t first = software_ && keepBeneath_ && changed.size() == 1 ? FirstChangeWithin(near, beneath) : 0;
+    if (first == 0) {
+        shining_ = {};
+        return std::nullopt;
+    }
+    const bool same = shining_.kept && SDL_RectEquals(&shining_.near, &near) && SameItems(beneath, shining_.items);
+    shining_ = {near, std::move(beneath), true};
+    return SdlGlow::Beneath{first, same};
 }
 
 bool SdlRenderer::DrawPartOverKept(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen,
                                    float noticeOpacity, Layers layers) {
-    // Beneath the first drawable in the part that changed since the last
-    // frame, every pixel is what those beneath drew, again.
-    const auto& now = measured_.items();
-    const auto& was = last_.items();
-    const auto same = [](const SdlDrawRecord::Item& a, const SdlDrawRecord::Item& b) {
-        return a.key == b.key && a.hash == b.hash && SDL_RectEquals(&a.bounds, &b.bounds);
-    };
     std::vector<SdlDrawRecord::Item> beneath;
-    std::size_t first = 0;
-    for (; first < now.size(); ++first) {
-        if (!SDL_HasIntersection(&now[first].bounds, &part)) continue;
-        if (first >= was.size() || !same(now[first], was[first])) break;
-        beneath.push_back(now[first]);
-    }
-    // The change must lie among the scene's drawables: after the background, before the banner.
-    if (first == 0 || first > drawerSizes_.drawables) return false;
-    const bool kept = kept_.pixels && SDL_RectEquals(&kept_.part, &part) &&
-                      std::equal(beneath.begin(), beneath.end(), kept_.items.begin(), kept_.items.end(), same);
+    const std::size_t first = FirstChangeWithin(part, beneath);
+    if (first == 0) return false;
+    const bool kept = kept_.pixels && SDL_RectEquals(&kept_.part, &part) && SameItems(beneath, kept_.items);
     if (!kept) {
         SDL_Texture* pixels = Sized(kept_.pixels, part.w, part.h);
         if (!pixels) return false;

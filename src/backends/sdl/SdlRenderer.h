@@ -122,6 +122,13 @@ private:
     void DrawInto(SDL_Texture* target, SDL_Texture* under, SdlSceneDrawer& drawer, const SDL_Rect& part,
                   ScreenSize screen, float noticeOpacity, Layers layers, Span span);
     void DropKept();
+    // The record's drawables that touch `within` beneath the first there
+    // that changed since the last frame, and that first's number; 0 when
+    // the change is not among the scene's drawables.
+    std::size_t FirstChangeWithin(const SDL_Rect& within, std::vector<SdlDrawRecord::Item>& beneath) const;
+    // Software, for a frame's one change: what shines beneath it, for the
+    // glow to keep, and whether it is what shone beneath the last frame's.
+    std::optional<SdlGlow::Beneath> ShiningBeneath(const std::vector<SDL_Rect>& changed);
     bool WellWithinArea(const SDL_Rect& part) const;
     // The scene within the parts that changed, into the glow's unlit frame.
     void DrawUnlit(SdlSceneDrawer& drawer, const std::vector<SDL_Rect>& changed, ScreenSize screen);
@@ -166,6 +173,12 @@ private:
         std::vector<SdlDrawRecord::Item> items;  // those that touch the part, in order
     } kept_;
     bool keepBeneath_ = false;  // this frame's part may be drawn over the kept
+    // Software: the drawables that shone beneath the last frame's change, near it, as the glow keeps them.
+    struct KeptShining {
+        SDL_Rect near{0, 0, 0, 0};
+        std::vector<SdlDrawRecord::Item> items;
+        bool kept = false;
+    } shining_;
     std::optional<std::filesystem::path> captureFile_;
     std::optional<bool> captured_;
     bool presentedLast_ = false;

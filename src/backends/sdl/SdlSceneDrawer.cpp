@@ -98,9 +98,12 @@ void SdlSceneDrawer::Draw(const SdlPainter& painter) {
     DrawAll(painter);
 }
 
-void SdlSceneDrawer::DrawGlowSource(const SdlPainter& painter, const SDL_Rect* near) {
+void SdlSceneDrawer::DrawGlowSource(const SdlPainter& painter, const SDL_Rect* near, std::size_t from,
+                                    std::size_t to) {
     glowSource_ = true;
     glowNear_ = near;
+    glowFrom_ = from;
+    glowTo_ = to;
     DrawAll(painter);
     glowSource_ = false;
     glowNear_ = nullptr;
@@ -134,6 +137,7 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
                 // A drawable that covers no output pixel at all is drawn:
                 // at a small scale its clip may still let a pixel through.
                 const std::size_t index = drawable++;
+                if (index < glowFrom_ || index >= glowTo_) continue;
                 if (index < covered_.size() && !SDL_RectEmpty(&covered_[index]) &&
                     !SDL_HasIntersection(&covered_[index], glowNear_)) {
                     continue;
