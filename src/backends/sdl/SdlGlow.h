@@ -23,7 +23,11 @@ namespace lumora {
 // drawn read it, grown by the blur's reach: each small pixel's light
 // depends only on the bright pixels within three of it, so the bloom made
 // there is the very one a whole frame makes. The small bright pixels are
-// kept from frame to frame and drawn again only where the frame changed.
+// kept from frame to frame and drawn again only where the frame changed,
+// and there from the drawables near the change alone; beneath a frame's
+// one change, what shines (a pulse's board and cells) is kept in a small
+// layer of its own while it stays the same, as the renderer keeps the
+// picture beneath it, and only the change and what lies over it is drawn.
 //
 // A change of the bright parts moves the light around it, up to kReach
 // away, while the scene under that light stays as it was. So the software

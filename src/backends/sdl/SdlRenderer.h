@@ -43,7 +43,9 @@ class SdlNotice;
 // target texture and parts are drawn into it under a clip. The software
 // renderer also keeps what a frame's one part drew beneath its first change
 // (a pulse's board and cells under its tiles): while they stay the same,
-// the next frames draw only the change and what lies over it.
+// the next frames draw only the change and what lies over it. With the glow
+// on the change is drawn so into the unlit frame, and the glow keeps what
+// shines beneath it likewise.
 class SdlRenderer : public Renderer {
 public:
     struct Folders {
