@@ -318,6 +318,13 @@ void SdlRenderer::DrawInto(SDL_Texture* target, SDL_Texture* under, SdlSceneDraw
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+bool SdlRenderer::NothingOverTheScene(const SDL_Rect& part) const {
+    // The banner's and the notice's drawables follow the scene's in the record.
+    const auto& items = measured_.items();
+    return std::none_of(items.begin() + static_cast<std::ptrdiff_t>(std::min(drawerSizes_.drawables + 1, items.size())),
+                        items.end(), [&](const SdlDrawRecord::Item& item) { return SDL_HasIntersection(&item.bounds, &part); });
+}
+
 bool SdlRenderer::WellWithinArea(const SDL_Rect& part) const {
     // Well within the game area the opaque background covers every pixel;
     // its own rounding may leave the area's last pixels out, hence the margin.
@@ -338,6 +345,12 @@ void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenS
     if (software_ && keepBeneath_ && !whole && !bloom && layers != Layers::Relit &&
         DrawPartOverKept(drawer, part, screen, noticeOpacity, layers)) {
         return;
+    }
+    // Where nothing lies over the light, a relit part is the unlit frame
+    // lit and no more: the light goes straight to the output.
+    if (software_ && !whole && layers == Layers::Relit && WellWithinArea(part) && NothingOverTheScene(part)) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        return glow_.Relight(part, {0, 0});
     }
     SDL_Texture* target = nullptr;
     if (!software_) target = Sized(frame_, width, height);

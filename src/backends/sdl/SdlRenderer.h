@@ -132,6 +132,8 @@ private:
     // glow to keep, and whether it is what shone beneath the last frame's.
     std::optional<SdlGlow::Beneath> ShiningBeneath(const std::vector<SDL_Rect>& changed);
     bool WellWithinArea(const SDL_Rect& part) const;
+    // Whether the banner and the notice draw nothing within the output pixels `part`.
+    bool NothingOverTheScene(const SDL_Rect& part) const;
     // The scene within the parts that changed, into the glow's unlit frame.
     void DrawUnlit(SdlSceneDrawer& drawer, const std::vector<SDL_Rect>& changed, ScreenSize screen);
     // `texture`, made again unless it is a target of that size already.
