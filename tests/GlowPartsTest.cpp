@@ -40,7 +40,8 @@ struct Screen {
     // (which moves them everywhere), added to `part` of a black screen.
     void Frame(const std::vector<SDL_Rect>& parts, float shift, const SDL_Rect& part) {
         const std::vector<SDL_Rect> everywhere{{0, 0, kWidth, kHeight}};
-        glow.Make(letterbox, 1, everywhere, parts, [&](const SdlPainter& painter) { Squares(painter, shift); });
+        glow.Make(letterbox, 1, everywhere, parts,
+                  [&](const SdlPainter& painter, const SdlGlow::BrightSpan&) { Squares(painter, shift); });
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
         glow.Add(part, {0, 0});
@@ -51,11 +52,36 @@ struct Screen {
     // (`under`, a plain colour) is drawn again in, then lit.
     void Changed(const SDL_Rect& changed, const std::function<void(const SdlPainter&)>& drawBright,
                  const SDL_Rect& part, SDL_Color under = {0, 0, 0, 255}) {
-        glow.Make(letterbox, 1, {changed}, {part}, drawBright);
+        glow.Make(letterbox, 1, {changed}, {part},
+                  [&](const SdlPainter& painter, const SdlGlow::BrightSpan&) { drawBright(painter); });
         SDL_SetRenderDrawColor(renderer.get(), under.r, under.g, under.b, under.a);
         SDL_RenderFillRect(renderer.get(), &part);
         glow.Add(part, {0, 0});
         SDL_RenderFlush(renderer.get());
+    }
+    // The same with what shines drawn as `layers`, the frame's drawables
+    // after a background that does not shine, and a layer beneath the change.
+    void Layered(const SDL_Rect& changed, const std::vector<std::function<void(const SdlPainter&)>>& layers,
+                 const SDL_Rect& part, const SdlGlow::Beneath* beneath) {
+        glow.Make(
+            letterbox, 1, {changed}, {part},
+            [&](const SdlPainter& painter, const SdlGlow::BrightSpan& span) {
+                for (std::size_t drawable = 1; drawable <= layers.size(); ++drawable) {
+                    if (drawable >= span.from && drawable < span.to) layers[drawable - 1](painter);
+                }
+            },
+            beneath);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer.get(), &part);
+        glow.Add(part, {0, 0});
+        SDL_RenderFlush(renderer.get());
+    }
+    int Differing(const Screen& other) const {
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) differing += Pixel(x, y) != other.Pixel(x, y);
+        }
+        return differing;
     }
     Uint32 Pixel(int x, int y) const {
         return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
@@ -132,6 +158,50 @@ TEST(GlowParts, AFrameChangedInAPartIsLitAsTheWholeFrame) {
             for (int x = 0; x < kWidth; ++x) differing += parts.Pixel(x, y) != full.Pixel(x, y);
         }
         EXPECT_EQ(differing, 0);
+    }
+}
+
+// What shines beneath a change (a cell under a pulsing tile) is kept from
+// frame to frame while it stays the same, and made again once it is not:
+// every frame is lit as the whole frame.
+TEST(GlowParts, WhatShinesBeneathAChangeIsKeptOnlyWhileTheSame) {
+    const SDL_Rect whole{0, 0, kWidth, kHeight};
+    const SDL_Rect change{150, 300, 40, 40};
+    const SDL_Rect grown{change.x - SdlGlow::kReach, change.y - SdlGlow::kReach, change.w + 2 * SdlGlow::kReach,
+                         change.h + 2 * SdlGlow::kReach};
+    Screen parts;
+    Screen full;
+    const Letterbox& box = parts.letterbox;
+    const Vec2 from = box.ToReference({static_cast<float>(change.x), static_cast<float>(change.y)});
+    const float side = static_cast<float>(change.w) / box.scale();
+    struct Step {
+        std::string what;
+        Rgba beneath;  // the cell
+        Rgba over;     // the tile on it, which changes every frame
+        bool same;
+    };
+    const std::vector<Step> steps{{"made", {0.2f, 0.9f, 0.4f, 1}, {1, 0.9f, 0.6f, 1}, false},
+                                  {"kept", {0.2f, 0.9f, 0.4f, 1}, {1, 0.9f, 0.6f, 0.4f}, true},
+                                  {"what lies beneath changed", {0.9f, 0.3f, 0.8f, 1}, {1, 0.9f, 0.6f, 1}, false},
+                                  {"kept again", {0.9f, 0.3f, 0.8f, 1}, {1, 0.9f, 0.6f, 0.4f}, true}};
+    const auto layers = [&](const Step& step) {
+        return std::vector<std::function<void(const SdlPainter&)>>{
+            [](const SdlPainter& painter) { Squares(painter, 0); },
+            [&](const SdlPainter& painter) { painter.SolidRect({from.x, from.y, side, side}, step.beneath); },
+            [&](const SdlPainter& painter) {
+                painter.SolidRect({from.x + side / 4, from.y + side / 4, side / 2, side / 2}, step.over);
+            }};
+    };
+    parts.Layered(whole, layers(steps.front()), whole, nullptr);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        // The tile is the record's third drawable, after the background and the squares.
+        const SdlGlow::Beneath beneath{3, step.same};
+        SDL_Rect part{0, 0, 0, 0};
+        SDL_IntersectRect(&grown, &whole, &part);
+        parts.Layered(change, layers(step), part, &beneath);
+        full.Layered(whole, layers(step), whole, nullptr);
+        EXPECT_EQ(parts.Differing(full), 0);
     }
 }
 

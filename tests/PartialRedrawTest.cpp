@@ -177,8 +177,8 @@ TEST(PartialRedraw, EveryFrameDrawnInPartsEqualsTheFrameDrawnWhole) {
 // With the glow on, the window keeps the game as drawn under the light and
 // relights the ring around each change from it. Whatever drops or remakes
 // that kept frame (the window hidden, an expose, a weaker glow, a frame
-// saved whole, the glow off for a while) leaves every later frame drawn in
-// parts equal to the frame drawn whole.
+// saved whole, the glow off for a while) or is drawn over the light (a
+// notice) leaves every later frame drawn in parts equal to the frame drawn whole.
 TEST(PartialRedraw, WithTheGlowOnTheKeptUnlitFrameStaysTrue) {
     ASSERT_TRUE(Session().ok()) << Session().error();
     TwoWays run(401, 600, SDL_PIXELFORMAT_ARGB8888);
@@ -218,6 +218,12 @@ TEST(PartialRedraw, WithTheGlowOnTheKeptUnlitFrameStaysTrue) {
              return same;
          }},
         {"exposed", [&] { return renderer.Invalidate(), true; }},
+        // Shown, then fading, over the light: drawn over each frame's relit pixels.
+        {"a notice over the game",
+         [&] {
+             run.platform.notice.Show("Link copied to the clipboard");
+             return pulsing(80);
+         }},
         {"a weaker glow", [&] { return light->weight = 0.5f, true; }},
         {"a frame saved whole", [&] { return renderer.CaptureNextFrame(capture), true; }},
         {"the glow off for a while",

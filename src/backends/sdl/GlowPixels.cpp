@@ -3,43 +3,64 @@
 #include <algorithm>
 #include <array>
 
+// Where the loader can choose between copies of a function (GCC on x86-64
+// Linux), the row loops are also made for AVX2 and that copy runs on a
+// processor that has it: twice the lanes for the very same sums.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define LUMORA_WIDE_LANES __attribute__((target_clones("avx2", "default")))
+#else
+#define LUMORA_WIDE_LANES
+#endif
+
 namespace lumora {
 
-void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& within, const SDL_Point (&taps)[5],
-              std::uint32_t strength, std::uint32_t weight, SDL_Point size) {
-    // Per pixel only look-ups and sums.
-    std::array<std::uint32_t, 256> scaled{};
-    for (std::uint32_t level = 0; level < scaled.size(); ++level) scaled[level] = level * strength / 255;
-    std::array<std::uint32_t, 5 * 255 + 1> summed{};
-    for (std::uint32_t sum = 0; sum < summed.size(); ++sum) summed[sum] = (std::min(sum, 255u) * weight + 128) >> 8;
-    constexpr std::size_t kTaps = 5;
-    for (int y = within.y; y < within.y + within.h; ++y) {
-        // Each tap's row of `from`, indexed by the small x, or none off the target.
-        const Uint32* rows[kTaps] = {};
-        for (std::size_t t = 0; t < kTaps; ++t) {
-            const int sy = y - taps[t].y;
-            if (sy >= 0 && sy < size.y) rows[t] = &from.at(from.rect.x, sy) - from.rect.x;
-        }
-        Uint32* out = &into.at(within.x, y);
-        for (int x = within.x; x < within.x + within.w; ++x) {
-            std::uint32_t red = 0;
-            std::uint32_t green = 0;
-            std::uint32_t blue = 0;
-            for (std::size_t t = 0; t < kTaps; ++t) {
-                const int sx = x - taps[t].x;
-                if (!rows[t] || sx < 0 || sx >= size.x) continue;
-                const Uint32 p = rows[t][sx];
-                red += scaled[(p >> 16) & 0xFFu];
-                green += scaled[(p >> 8) & 0xFFu];
-                blue += scaled[p & 0xFFu];
-            }
-            // No alpha: the light only ever adds to the colours under it.
-            *out++ = (summed[red] << 16) | (summed[green] << 8) | summed[blue];
-        }
+namespace {
+
+// One channel's share of a tap: level × strength / 255, cut to a whole
+// level, without a division: exact for every product of two levels.
+inline std::uint16_t Scaled(std::uint8_t level, std::uint16_t strength) {
+    const auto product = static_cast<std::uint16_t>(level * strength);
+    return static_cast<std::uint16_t>(static_cast<std::uint16_t>(product + 1 + (product >> 8)) >> 8);
+}
+
+// One row of a pass, byte by byte: the taps' rows start at the row's first pixel.
+LUMORA_WIDE_LANES void BlurRow(const std::uint8_t* const (&taps)[5], std::uint8_t* __restrict out, std::size_t bytes,
+             std::uint16_t strength, std::uint16_t weight) {
+    const std::uint8_t* __restrict t0 = taps[0];
+    const std::uint8_t* __restrict t1 = taps[1];
+    const std::uint8_t* __restrict t2 = taps[2];
+    const std::uint8_t* __restrict t3 = taps[3];
+    const std::uint8_t* __restrict t4 = taps[4];
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const auto sum = static_cast<std::uint16_t>(Scaled(t0[i], strength) + Scaled(t1[i], strength) +
+                                                    Scaled(t2[i], strength) + Scaled(t3[i], strength) +
+                                                    Scaled(t4[i], strength));
+        const std::uint16_t saturated = sum > 255 ? 255 : sum;
+        // At most 255 × 256 + 128: the weighing stays in 16 bits too.
+        out[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(saturated * weight + 128) >> 8);
     }
 }
 
-void MixedRow(const Uint32* a, const Uint32* b, const std::uint16_t* weights, Uint32* out, std::size_t width) {
+}  // namespace
+
+void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& within, const SDL_Point (&taps)[5],
+              std::uint32_t strength, std::uint32_t weight) {
+    constexpr std::size_t kTaps = 5;
+    const auto bytes = static_cast<std::size_t>(within.w) * 4;
+    for (int y = within.y; y < within.y + within.h; ++y) {
+        const std::uint8_t* rows[kTaps] = {};
+        for (std::size_t t = 0; t < kTaps; ++t) {
+            rows[t] = reinterpret_cast<const std::uint8_t*>(&from.at(within.x - taps[t].x, y - taps[t].y));
+        }
+        Uint32* out = &into.at(within.x, y);
+        BlurRow(rows, reinterpret_cast<std::uint8_t*>(out), bytes, static_cast<std::uint16_t>(strength),
+                static_cast<std::uint16_t>(weight));
+        // No alpha: the light only ever adds to the colours under it.
+        for (int x = 0; x < within.w; ++x) out[x] &= 0x00FFFFFFu;
+    }
+}
+
+LUMORA_WIDE_LANES void MixedRow(const Uint32* a, const Uint32* b, const std::uint16_t* weights, Uint32* out, std::size_t width) {
     const auto* from = reinterpret_cast<const std::uint8_t*>(a);
     const auto* to = reinterpret_cast<const std::uint8_t*>(b);
     auto* mixed = reinterpret_cast<std::uint8_t*>(out);
@@ -50,7 +71,7 @@ void MixedRow(const Uint32* a, const Uint32* b, const std::uint16_t* weights, Ui
     }
 }
 
-void LitRow(const Uint32* upper, const Uint32* lower, const Uint32* unlit, Uint32* out, std::size_t width,
+LUMORA_WIDE_LANES void LitRow(const Uint32* upper, const Uint32* lower, const Uint32* unlit, Uint32* out, std::size_t width,
             std::uint32_t down) {
     const auto* top = reinterpret_cast<const std::uint8_t*>(upper);
     const auto* bottom = reinterpret_cast<const std::uint8_t*>(lower);

@@ -22,11 +22,13 @@ struct PixelView {
 
 // One pass of the blur on the CPU, as SDL's additive copies make it: each
 // pixel of `within` the saturated sum of the taps' pixels of `from`, each
-// scaled by strength / 255 and cut to whole levels. A tap that falls off
-// the small target (of `size`) adds nothing. The sums are then weighed by
-// `weight` in 256ths (the glow's own strength, once the bloom is made).
+// scaled by strength / 255 and cut to whole levels. The sums are then
+// weighed by `weight` in 256ths (the glow's own strength, once the bloom is
+// made); the alpha written is 0. `from` holds every pixel a tap reads, each
+// channel of one off the small target 0, so that it adds nothing: then no
+// pixel needs a test, and a compiler makes the pass into vector instructions.
 void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& within, const SDL_Point (&taps)[5],
-              std::uint32_t strength, std::uint32_t weight, SDL_Point size);
+              std::uint32_t strength, std::uint32_t weight);
 
 // Two rows of pixels mixed byte by byte, `b`'s bytes weighed by
 // `weights` (in 256ths, one a byte) and `a`'s by the rest, rounded: in 16 bits,

@@ -18,12 +18,21 @@ constexpr SDL_Point kFar[5] = {{0, 0}, {2, 2}, {-2, 2}, {2, -2}, {-2, -2}};
 // glow of weight 1 is clearly seen around a bright figure.
 constexpr float kPassGain = 1.35f;
 
+// How far from the output pixels of a change a picture may lie and still
+// touch the small pixels Shining() gives for it: their margin, a small
+// pixel's rounding of the picture and of its clip, and one more for safety.
+constexpr int kSourceReach = 6 * SdlGlow::kDownscale;
+
 // How far, in small pixels, each pass carries light.
 constexpr int kNearReach = 1;
 constexpr int kFarReach = 2;
 
+// `r` grown by `by` on every side, past the small target's edges.
+SDL_Rect Around(const SDL_Rect& r, int by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+// The same, cut to the small target.
 SDL_Rect Grown(const SDL_Rect& r, int by, int width, int height) {
-    const SDL_Rect grown{r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+    const SDL_Rect grown = Around(r, by);
     const SDL_Rect bounds{0, 0, width, height};
     SDL_Rect cut{0, 0, 0, 0};
     SDL_IntersectRect(&grown, &bounds, &cut);
@@ -63,6 +72,7 @@ bool SdlGlow::Prepare(int width, int height) {
     bright_ = Target(width, height);
     if (!software_) blurred_ = Target(width, height);
     brightWhole_ = false;
+    keepsBright_ = false;
     return ready();
 }
 
@@ -80,6 +90,8 @@ void SdlGlow::Release() {
     unlitArea_ = {0, 0, 0, 0};
     unlitWhole_ = false;
     brightWhole_ = false;
+    keptBright_.reset();
+    keepsBright_ = false;
 }
 
 void SdlGlow::KeepAreaOf(const Letterbox& letterbox) {
@@ -89,6 +101,7 @@ void SdlGlow::KeepAreaOf(const Letterbox& letterbox) {
     if (SDL_RectEquals(&pixels, &unlitArea_)) return;
     unlitArea_ = pixels;
     brightWhole_ = false;
+    keepsBright_ = false;
     unlitPixels_.assign(static_cast<std::size_t>(std::max(pixels.w, 0)) * static_cast<std::size_t>(std::max(pixels.h, 0)),
                         0);
     unlitWhole_ = false;
@@ -110,7 +123,7 @@ void SdlGlow::Blur(SDL_Texture* from, SDL_Texture* into, const SDL_Point (&taps)
 }
 
 bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& changed,
-                   const std::vector<SDL_Rect>& parts, const std::function<void(SdlPainter&)>& drawBright) {
+                   const std::vector<SDL_Rect>& parts, const BrightDrawing& drawBright, const Beneath* beneath) {
     const ScreenRect& area = letterbox.area();
     const int width = std::max(static_cast<int>(std::ceil(area.width / kDownscale)), 1);
     const int height = std::max(static_cast<int>(std::ceil(area.height / kDownscale)), 1);
@@ -131,15 +144,25 @@ bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<S
     const SDL_Rect whole{0, 0, width_, height_};
     if (!software_) {
         // A graphics device enlarges the whole small target itself.
-        DrawBright(whole, drawBright);
+        DrawBright(whole, nullptr, drawBright);
         Blur(bright_.get(), blurred_.get(), kNear, whole);
         Blur(blurred_.get(), bright_.get(), kFar, whole);
     } else {
         // What shines is kept from frame to frame, drawn again only where it may have changed.
-        if (!brightWhole_) DrawBright(whole, drawBright);
+        // The layer beneath a change is of one change only.
+        if (!brightWhole_ || changed.size() != 1) beneath = nullptr;
+        // A layer made for other drawables is never taken for these.
+        if (!beneath || !beneath->same) keepsBright_ = false;
+        if (!brightWhole_) DrawBright(whole, nullptr, drawBright);
         for (const SDL_Rect& part : brightWhole_ ? changed : std::vector<SDL_Rect>{}) {
             const SDL_Rect region = Shining(part);
-            if (region.w > 0 && region.h > 0) DrawBright(region, drawBright);
+            const SDL_Rect near = Near(part);
+            if (region.w <= 0 || region.h <= 0) continue;
+            if (beneath) {
+                DrawBrightOverKept(region, near, *beneath, drawBright);
+            } else {
+                DrawBright(region, &near, drawBright);
+            }
         }
         brightWhole_ = true;
         bloomPixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
@@ -153,34 +176,69 @@ bool SdlGlow::Make(const Letterbox& letterbox, float weight, const std::vector<S
     return true;
 }
 
-void SdlGlow::DrawBright(const SDL_Rect& region, const std::function<void(SdlPainter&)>& drawBright) {
+SDL_Rect SdlGlow::Near(const SDL_Rect& changed) { return Around(changed, kSourceReach); }
+
+void SdlGlow::DrawBright(const SDL_Rect& region, const SDL_Rect* near, const BrightDrawing& drawBright) {
     SDL_SetRenderTarget(renderer_, bright_.get());
     ClearOpaqueBlack(renderer_, region);
+    Paint(region, false, {near}, drawBright);
+}
+
+void SdlGlow::Paint(const SDL_Rect& region, bool ownTarget, const BrightSpan& span, const BrightDrawing& drawBright) {
     SdlPainter painter(renderer_, letterbox_.scale() / kDownscale, {0, 0}, letterbox_.scale());
     // Only the region is drawn, with clips that cut a stretched picture
     // exactly as a pass over the whole target draws it.
-    painter.DrawPart(region, false);
+    painter.DrawPart(region, ownTarget);
     painter.ExactClips(software_);
-    drawBright(painter);
+    drawBright(painter, span);
+}
+
+void SdlGlow::DrawBrightOverKept(const SDL_Rect& region, const SDL_Rect& near, const Beneath& beneath,
+                                 const BrightDrawing& drawBright) {
+    // Beneath the change's first changed drawable every small pixel is
+    // what those beneath drew, again: only the rest is drawn over them.
+    if (!beneath.same || !keepsBright_ || !SDL_RectEquals(&keptRegion_, &region)) {
+        int w = 0;
+        int h = 0;
+        if (!keptBright_ || SDL_QueryTexture(keptBright_.get(), nullptr, nullptr, &w, &h) != 0 || w != region.w ||
+            h != region.h) {
+            keptBright_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                region.w, region.h));
+        }
+        keepsBright_ = false;
+        if (!keptBright_) return DrawBright(region, &near, drawBright);
+        SDL_SetRenderTarget(renderer_, keptBright_.get());
+        ClearOpaqueBlack(renderer_, {0, 0, region.w, region.h});
+        Paint(region, true, {&near, 0, beneath.first}, drawBright);
+        keptRegion_ = region;
+        keepsBright_ = true;
+    }
+    SDL_SetRenderTarget(renderer_, bright_.get());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Modulate(keptBright_.get(), SDL_BLENDMODE_NONE, 255);
+    SDL_RenderCopy(renderer_, keptBright_.get(), nullptr, &region);
+    Paint(region, false, {&near, beneath.first}, drawBright);
 }
 
 void SdlGlow::BlurOnCpu(const SDL_Rect& region) {
     // Each pass reads its source a reach further out than it writes. The
     // pixels are in memory already: their sums cost less here than SDL's
-    // additive copies of them.
+    // additive copies of them. The sources reach past the small target's
+    // edges, where they hold black, which adds no light.
+    const SDL_Rect nearRect = Around(region, kFarReach);
+    const SDL_Rect brightRect = Around(nearRect, kNearReach);
     const SDL_Rect blurred = Grown(region, kFarReach, width_, height_);
     const SDL_Rect bright = Grown(blurred, kNearReach, width_, height_);
+    brightPixels_.assign(static_cast<std::size_t>(brightRect.w) * static_cast<std::size_t>(brightRect.h), 0);
+    nearPixels_.assign(static_cast<std::size_t>(nearRect.w) * static_cast<std::size_t>(nearRect.h), 0);
+    const PixelView from{brightPixels_.data(), brightRect, brightRect.w};
+    const PixelView near{nearPixels_.data(), nearRect, nearRect.w};
+    const PixelView bloom{bloomPixels_.data(), {0, 0, width_, height_}, width_};
     SDL_SetRenderTarget(renderer_, bright_.get());
     SDL_RenderSetClipRect(renderer_, nullptr);
-    brightPixels_.resize(static_cast<std::size_t>(bright.w) * static_cast<std::size_t>(bright.h));
-    nearPixels_.resize(static_cast<std::size_t>(blurred.w) * static_cast<std::size_t>(blurred.h));
-    SDL_RenderReadPixels(renderer_, &bright, SDL_PIXELFORMAT_ARGB8888, brightPixels_.data(), bright.w * 4);
-    const SDL_Point size{width_, height_};
-    const PixelView from{brightPixels_.data(), bright, bright.w};
-    const PixelView near{nearPixels_.data(), blurred, blurred.w};
-    const PixelView bloom{bloomPixels_.data(), {0, 0, width_, height_}, width_};
-    BlurPass(from, near, blurred, kNear, PassStrength(kNear), 256, size);
-    BlurPass(near, bloom, region, kFar, PassStrength(kFar), strength256_, size);
+    SDL_RenderReadPixels(renderer_, &bright, SDL_PIXELFORMAT_ARGB8888, &from.at(bright.x, bright.y), brightRect.w * 4);
+    BlurPass(from, near, blurred, kNear, PassStrength(kNear), 256);
+    BlurPass(near, bloom, region, kFar, PassStrength(kFar), strength256_);
 }
 
 SDL_Rect SdlGlow::Shining(const SDL_Rect& part) const {

@@ -23,7 +23,11 @@ namespace lumora {
 // drawn read it, grown by the blur's reach: each small pixel's light
 // depends only on the bright pixels within three of it, so the bloom made
 // there is the very one a whole frame makes. The small bright pixels are
-// kept from frame to frame and drawn again only where the frame changed.
+// kept from frame to frame and drawn again only where the frame changed,
+// and there from the drawables near the change alone; beneath a frame's
+// one change, what shines (a pulse's board and cells) is kept in a small
+// layer of its own while it stays the same, as the renderer keeps the
+// picture beneath it, and only the change and what lies over it is drawn.
 //
 // A change of the bright parts moves the light around it, up to kReach
 // away, while the scene under that light stays as it was. So the software
@@ -40,13 +44,37 @@ public:
 
     SdlGlow(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
 
-    // `drawBright` draws what shines through the painter it is given into
-    // the current (small) target; `changed` are the output pixels where
-    // that may differ from the last frame's, `parts` the output pixels to
-    // be drawn this frame. False when there is no bloom to add; at weight 0
-    // the glow's targets are let go.
+    // Which of the frame's drawables to draw: given output pixels `near`, a
+    // drawable that touches none of them draws nothing there and may be
+    // left out; null, all are drawn. Only those numbered [from, to) in the
+    // frame's record (its first is the background, which does not shine).
+    struct BrightSpan {
+        const SDL_Rect* near = nullptr;
+        std::size_t from = 0;
+        std::size_t to = SIZE_MAX;
+    };
+    // Draws what shines through the painter it is given into the current (small) target.
+    using BrightDrawing = std::function<void(SdlPainter& painter, const BrightSpan& span)>;
+    // Of a frame's one change: the record's drawables beneath the first
+    // there that changed since the last frame are [0, first), and `same`
+    // when they are those of the last frame's change, drawing the same.
+    struct Beneath {
+        std::size_t first = 0;
+        bool same = false;
+    };
+    // The output pixels of which only the drawables that touch them can
+    // shine into the small pixels a change of `changed` redraws.
+    static SDL_Rect Near(const SDL_Rect& changed);
+
+    // `changed` are the output pixels where what shines may differ from
+    // the last frame's, `parts` the output pixels to be drawn this frame.
+    // Software, with `beneath` for a frame's one change: what shines
+    // beneath it is drawn from a small layer kept from frame to frame while
+    // the same. False when there is no bloom to add; at weight 0 the glow's
+    // targets are let go.
     bool Make(const Letterbox& letterbox, float weight, const std::vector<SDL_Rect>& changed,
-              const std::vector<SDL_Rect>& parts, const std::function<void(SdlPainter&)>& drawBright);
+              const std::vector<SDL_Rect>& parts, const BrightDrawing& drawBright,
+              const Beneath* beneath = nullptr);
     // Adds the bloom made last to the output pixels `part` of the current
     // target, whose top left is the output pixel `origin`; on the software
     // renderer the pixels there are first kept as the unlit frame's.
@@ -71,8 +99,15 @@ private:
     float SmallY(int y) const;
     // The part cut to the game area, where the bloom is added.
     SDL_Rect Lit(const SDL_Rect& part) const;
-    // What shines, drawn again within the small pixels `region`.
-    void DrawBright(const SDL_Rect& region, const std::function<void(SdlPainter&)>& drawBright);
+    // What shines, drawn again within the small pixels `region`; only what
+    // touches the output pixels `near`, if given, can reach them.
+    void DrawBright(const SDL_Rect& region, const SDL_Rect* near, const BrightDrawing& drawBright);
+    // The same over the kept layer of what shines beneath the change.
+    void DrawBrightOverKept(const SDL_Rect& region, const SDL_Rect& near, const Beneath& beneath,
+                            const BrightDrawing& drawBright);
+    // The span drawn within `region` of the current target, or of a target
+    // of the region's own size (`ownTarget`).
+    void Paint(const SDL_Rect& region, bool ownTarget, const BrightSpan& span, const BrightDrawing& drawBright);
     // The small pixels that what is drawn within the output pixels `part` may touch.
     SDL_Rect Shining(const SDL_Rect& part) const;
     bool Prepare(int width, int height);
@@ -119,6 +154,10 @@ private:
     int height_ = 0;
     SdlHandle<SDL_Texture> bright_;
     SdlHandle<SDL_Texture> blurred_;
+    // Software: what shines beneath the last frame's change, in its small pixels.
+    SdlHandle<SDL_Texture> keptBright_;
+    SDL_Rect keptRegion_{0, 0, 0, 0};
+    bool keepsBright_ = false;
 };
 
 }  // namespace lumora

@@ -162,18 +162,24 @@ void SdlRenderer::Draw(Scene& scene) {
         DropKept();
     }
 
-    const bool bloom = glow_.Make(letterbox_, glow, changed, parts, [&](SdlPainter& small) {
+    const bool wholeFrame = SDL_RectEquals(&parts.front(), &whole);
+    // One slot is kept: several parts would take it from one another each frame.
+    keepBeneath_ = parts.size() == 1 && !wholeFrame;
+    const std::optional<SdlGlow::Beneath> shiningBeneath = glow > 0 ? ShiningBeneath(changed) : std::nullopt;
+    const auto drawBright = [&](SdlPainter& small, const SdlGlow::BrightSpan& span) {
         // The small pictures are stretched once and kept, as the frame's own.
         small.ExactClips(software_, partial_ ? &stretches_ : nullptr);
-        drawer.DrawGlowSource(small);
-    });
+        // The record's first drawable is the background, which does not shine.
+        const auto drawerIndex = [](std::size_t record) { return record == SIZE_MAX ? SIZE_MAX : record - 1; };
+        drawer.DrawGlowSource(small, span.near, span.from > 0 ? span.from - 1 : 0, drawerIndex(span.to));
+    };
+    const bool bloom =
+        glow_.Make(letterbox_, glow, changed, parts, drawBright, shiningBeneath ? &*shiningBeneath : nullptr);
     // Around a change only the light moves: where the glow keeps the unlit
     // frame, the change alone is drawn anew and the ring around it relit.
-    const bool relight = bloom && !SDL_RectEquals(&parts.front(), &whole) && glow_.keepsUnlitFrame();
+    const bool relight = bloom && !wholeFrame && glow_.keepsUnlitFrame();
     if (relight) DrawUnlit(drawer, changed, screen);
     pixelsDrawnLast_ = 0;
-    // One slot is kept: several parts would take it from one another each frame.
-    keepBeneath_ = parts.size() == 1;
     for (const SDL_Rect& part : parts) {
         if (part.w <= 0 || part.h <= 0) continue;
         DrawPart(drawer, part, screen, bloom, notice, relight ? Layers::Relit : Layers::All);
@@ -230,45 +236,74 @@ void SdlRenderer::DrawUnlit(SdlSceneDrawer& drawer, const std::vector<SDL_Rect>&
 void SdlRenderer::DropKept() {
     kept_.pixels.reset();
     kept_.items.clear();
+    shining_ = {};
 }
 
-bool SdlRenderer::DrawPartOverKept(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen,
-                                   float noticeOpacity) {
-    // Beneath the first drawable in the part that changed since the last
-    // frame, every pixel is what those beneath drew, again.
+namespace {
+
+bool SameItem(const SdlDrawRecord::Item& a, const SdlDrawRecord::Item& b) {
+    return a.key == b.key && a.hash == b.hash && SDL_RectEquals(&a.bounds, &b.bounds);
+}
+
+bool SameItems(const std::vector<SdlDrawRecord::Item>& a, const std::vector<SdlDrawRecord::Item>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameItem);
+}
+
+}  // namespace
+
+std::size_t SdlRenderer::FirstChangeWithin(const SDL_Rect& within, std::vector<SdlDrawRecord::Item>& beneath) const {
+    // Beneath the first drawable there that changed since the last frame,
+    // every pixel is what those beneath drew, again.
     const auto& now = measured_.items();
     const auto& was = last_.items();
-    const auto same = [](const SdlDrawRecord::Item& a, const SdlDrawRecord::Item& b) {
-        return a.key == b.key && a.hash == b.hash && SDL_RectEquals(&a.bounds, &b.bounds);
-    };
-    std::vector<SdlDrawRecord::Item> beneath;
     std::size_t first = 0;
     for (; first < now.size(); ++first) {
-        if (!SDL_HasIntersection(&now[first].bounds, &part)) continue;
-        if (first >= was.size() || !same(now[first], was[first])) break;
+        if (!SDL_HasIntersection(&now[first].bounds, &within)) continue;
+        if (first >= was.size() || !SameItem(now[first], was[first])) break;
         beneath.push_back(now[first]);
     }
     // The change must lie among the scene's drawables: after the background, before the banner.
-    if (first == 0 || first > drawerSizes_.drawables) return false;
-    const bool kept = kept_.pixels && SDL_RectEquals(&kept_.part, &part) &&
-                      std::equal(beneath.begin(), beneath.end(), kept_.items.begin(), kept_.items.end(), same);
+    return first == 0 || first > drawerSizes_.drawables ? 0 : first;
+}
+
+std::optional<SdlGlow::Beneath> SdlRenderer::ShiningBeneath(const std::vector<SDL_Rect>& changed) {
+    std::vector<SdlDrawRecord::Item> beneath;
+    const SDL_Rect near = changed.size() == 1 ? SdlGlow::Near(changed.front()) : SDL_Rect{0, 0, 0, 0};
+    const std::size_t first = software_ && keepBeneath_ && changed.size() == 1 ? FirstChangeWithin(near, beneath) : 0;
+    if (first == 0) {
+        shining_ = {};
+        return std::nullopt;
+    }
+    const bool same = shining_.kept && SDL_RectEquals(&shining_.near, &near) && SameItems(beneath, shining_.items);
+    shining_ = {near, std::move(beneath), true};
+    return SdlGlow::Beneath{first, same};
+}
+
+bool SdlRenderer::DrawPartOverKept(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen,
+                                   float noticeOpacity, Layers layers) {
+    std::vector<SdlDrawRecord::Item> beneath;
+    const std::size_t first = FirstChangeWithin(part, beneath);
+    if (first == 0) return false;
+    const bool kept = kept_.pixels && SDL_RectEquals(&kept_.part, &part) && SameItems(beneath, kept_.items);
     if (!kept) {
         SDL_Texture* pixels = Sized(kept_.pixels, part.w, part.h);
         if (!pixels) return false;
-        DrawInto(pixels, nullptr, drawer, part, screen, noticeOpacity, {0, first});
+        DrawInto(pixels, nullptr, drawer, part, screen, noticeOpacity, Layers::All, {0, first});
         kept_.part = part;
         kept_.items = std::move(beneath);
     }
-    SDL_Texture* target = Sized(part_, part.w, part.h);
+    // The unlit part goes to the glow's unlit frame alone, not to the output.
+    SDL_Texture* target = Sized(layers == Layers::Unlit ? unlitPart_ : part_, part.w, part.h);
     if (!target) return false;
-    DrawInto(target, kept_.pixels.get(), drawer, part, screen, noticeOpacity, {first, Span::kEnd});
+    DrawInto(target, kept_.pixels.get(), drawer, part, screen, noticeOpacity, layers, {first, Span::kEnd});
+    if (layers == Layers::Unlit) return true;
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, target, nullptr, &part);
     return true;
 }
 
 void SdlRenderer::DrawInto(SDL_Texture* target, SDL_Texture* under, SdlSceneDrawer& drawer, const SDL_Rect& part,
-                           ScreenSize screen, float noticeOpacity, Span span) {
+                           ScreenSize screen, float noticeOpacity, Layers layers, Span span) {
     SDL_SetRenderTarget(renderer_, target);
     if (under) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -278,9 +313,16 @@ void SdlRenderer::DrawInto(SDL_Texture* target, SDL_Texture* under, SdlSceneDraw
     SdlPainter painter = FullPainter();
     painter.DrawPart(part, true);
     if (span.from == 0 && !WellWithinArea(part)) painter.Flood(kBars);
-    DrawScreen(drawer, painter, screen, false, noticeOpacity, {part, {part.x, part.y}}, Layers::All, span);
+    DrawScreen(drawer, painter, screen, false, noticeOpacity, {part, {part.x, part.y}}, layers, span);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::NothingOverTheScene(const SDL_Rect& part) const {
+    // The banner's and the notice's drawables follow the scene's in the record.
+    const auto& items = measured_.items();
+    return std::none_of(items.begin() + static_cast<std::ptrdiff_t>(std::min(drawerSizes_.drawables + 1, items.size())),
+                        items.end(), [&](const SdlDrawRecord::Item& item) { return SDL_HasIntersection(&item.bounds, &part); });
 }
 
 bool SdlRenderer::WellWithinArea(const SDL_Rect& part) const {
@@ -300,9 +342,15 @@ void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenS
     // On the software renderer the output is a target of the whole output's
     // size already: a whole frame needs no copy of its own (nor its memory).
     const bool whole = part.x == 0 && part.y == 0 && part.w == width && part.h == height;
-    if (software_ && keepBeneath_ && !whole && !bloom && layers == Layers::All &&
-        DrawPartOverKept(drawer, part, screen, noticeOpacity)) {
+    if (software_ && keepBeneath_ && !whole && !bloom && layers != Layers::Relit &&
+        DrawPartOverKept(drawer, part, screen, noticeOpacity, layers)) {
         return;
+    }
+    // Where nothing lies over the light, a relit part is the unlit frame
+    // lit and no more: the light goes straight to the output.
+    if (software_ && !whole && layers == Layers::Relit && WellWithinArea(part) && NothingOverTheScene(part)) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        return glow_.Relight(part, {0, 0});
     }
     SDL_Texture* target = nullptr;
     if (!software_) target = Sized(frame_, width, height);

@@ -43,7 +43,9 @@ class SdlNotice;
 // target texture and parts are drawn into it under a clip. The software
 // renderer also keeps what a frame's one part drew beneath its first change
 // (a pulse's board and cells under its tiles): while they stay the same,
-// the next frames draw only the change and what lies over it.
+// the next frames draw only the change and what lies over it. With the glow
+// on the change is drawn so into the unlit frame, and the glow keeps what
+// shines beneath it likewise.
 class SdlRenderer : public Renderer {
 public:
     struct Folders {
@@ -115,12 +117,23 @@ private:
     // The software renderer's part drawn over what lies beneath its first
     // change, kept from the frame before when the same (a pulse's cells
     // and board under its tiles); false where no drawable beneath is kept.
-    bool DrawPartOverKept(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, float noticeOpacity);
+    // Drawn unlit, it goes into the glow's unlit frame, as DrawPart's does.
+    bool DrawPartOverKept(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenSize screen, float noticeOpacity,
+                          Layers layers);
     // The drawables `span` of the part into the part-sized `target`, over a copy of `under` if given.
     void DrawInto(SDL_Texture* target, SDL_Texture* under, SdlSceneDrawer& drawer, const SDL_Rect& part,
-                  ScreenSize screen, float noticeOpacity, Span span);
+                  ScreenSize screen, float noticeOpacity, Layers layers, Span span);
     void DropKept();
+    // The record's drawables that touch `within` beneath the first there
+    // that changed since the last frame, and that first's number; 0 when
+    // the change is not among the scene's drawables.
+    std::size_t FirstChangeWithin(const SDL_Rect& within, std::vector<SdlDrawRecord::Item>& beneath) const;
+    // Software, for a frame's one change: what shines beneath it, for the
+    // glow to keep, and whether it is what shone beneath the last frame's.
+    std::optional<SdlGlow::Beneath> ShiningBeneath(const std::vector<SDL_Rect>& changed);
     bool WellWithinArea(const SDL_Rect& part) const;
+    // Whether the banner and the notice draw nothing within the output pixels `part`.
+    bool NothingOverTheScene(const SDL_Rect& part) const;
     // The scene within the parts that changed, into the glow's unlit frame.
     void DrawUnlit(SdlSceneDrawer& drawer, const std::vector<SDL_Rect>& changed, ScreenSize screen);
     // `texture`, made again unless it is a target of that size already.
@@ -164,6 +177,12 @@ private:
         std::vector<SdlDrawRecord::Item> items;  // those that touch the part, in order
     } kept_;
     bool keepBeneath_ = false;  // this frame's part may be drawn over the kept
+    // Software: the drawables that shone beneath the last frame's change, near it, as the glow keeps them.
+    struct KeptShining {
+        SDL_Rect near{0, 0, 0, 0};
+        std::vector<SdlDrawRecord::Item> items;
+        bool kept = false;
+    } shining_;
     std::optional<std::filesystem::path> captureFile_;
     std::optional<bool> captured_;
     bool presentedLast_ = false;

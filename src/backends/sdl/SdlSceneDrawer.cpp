@@ -98,10 +98,15 @@ void SdlSceneDrawer::Draw(const SdlPainter& painter) {
     DrawAll(painter);
 }
 
-void SdlSceneDrawer::DrawGlowSource(const SdlPainter& painter) {
+void SdlSceneDrawer::DrawGlowSource(const SdlPainter& painter, const SDL_Rect* near, std::size_t from,
+                                    std::size_t to) {
     glowSource_ = true;
+    glowNear_ = near;
+    glowFrom_ = from;
+    glowTo_ = to;
     DrawAll(painter);
     glowSource_ = false;
+    glowNear_ = nullptr;
 }
 
 void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
@@ -111,8 +116,10 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
     }
     const SdlDrawRecord* record = painter.record();
     const bool measuring = record && !measured_;
-    // Glow sources are drawn at another scale than the record's.
+    // Glow sources are drawn at another scale than the record's: they
+    // leave out only what lies far from the pixels they are drawn for.
     const bool leaveOut = measured_ && !glowSource_;
+    const bool leaveOutFar = measured_ && glowSource_ && glowNear_;
     std::size_t drawable = 0;
     std::optional<ScreenRect> clip;
     for (const auto& [objectShown, at] : shown_) {
@@ -126,6 +133,15 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
             if (leaveOut) {
                 const std::size_t index = drawable++;
                 if (index < from_ || index >= to_ || (index < covered_.size() && painter.Misses(covered_[index]))) continue;
+            } else if (leaveOutFar) {
+                // A drawable that covers no output pixel at all is drawn:
+                // at a small scale its clip may still let a pixel through.
+                const std::size_t index = drawable++;
+                if (index < glowFrom_ || index >= glowTo_) continue;
+                if (index < covered_.size() && !SDL_RectEmpty(&covered_[index]) &&
+                    !SDL_HasIntersection(&covered_[index], glowNear_)) {
+                    continue;
+                }
             }
             painter.Begin(c.get());
             DrawComponent(painter, object, *c, at);

@@ -51,8 +51,12 @@ public:
     // What the glow grows from: the world (sprites, particles, world labels)
     // and the interface's pictures shine; interface panels are drawn black,
     // so they hide the world's light beneath them, and interface text and
-    // controls stay out of it, so they stay crisp.
-    void DrawGlowSource(const SdlPainter& painter);
+    // controls stay out of it, so they stay crisp. Given output pixels
+    // `near`, only the drawables numbered [from, to) are drawn, and of them
+    // not those whose measured pixels lie wholly outside `near` (the glow's
+    // painter draws at its own scale, not the record's).
+    void DrawGlowSource(const SdlPainter& painter, const SDL_Rect* near = nullptr, std::size_t from = 0,
+                        std::size_t to = SIZE_MAX);
 
 private:
     void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const ScreenLayout::Placement& at);
@@ -77,6 +81,10 @@ private:
     SdlText* text_;
     double now_;
     bool glowSource_ = false;
+    // While drawing the glow source near some pixels: those, and the drawables drawn.
+    const SDL_Rect* glowNear_ = nullptr;
+    std::size_t glowFrom_ = 0;
+    std::size_t glowTo_ = SIZE_MAX;
     std::map<const Scrollbar*, float> handleLengths_;  // of the scroll views' bars, as a share of the bar
     bool handleLengthsKnown_ = false;
     struct Shown {
