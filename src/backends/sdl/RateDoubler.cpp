@@ -1,5 +1,6 @@
 #include "backends/sdl/RateDoubler.h"
 #include "backends/sdl/SampleRounding.h"
+#include "backends/sdl/WideVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,22 +50,12 @@ RateDoubler::RateDoubler(std::size_t largestBlock) : window_(2 * kDelay) {
         betweenPairs_[k] = static_cast<float>(Tap(static_cast<double>(k) + 0.5) / between);
 }
 
-void RateDoubler::Double(std::span<const std::int16_t> in, std::span<std::int16_t> out) {
-    const std::size_t n = in.size();
-    window_.resize(2 * kDelay + n);
-    std::copy(in.begin(), in.end(), window_.begin() + 2 * kDelay);
-    Interpolate(n, out);
-    // The block's last samples are the next block's history.
-    std::copy(window_.end() - 2 * kDelay, window_.end(), window_.begin());
-    window_.resize(2 * kDelay);
-}
-
 // Each pair of output samples sums its taps in registers, the taps' loops
 // unrolled, so that the compiler vectorises the loop over the samples: four
 // pairs at a time, each input read once for both phases and the sums never
 // stored between taps. The taps are added in the same order as ever, so the
 // samples are the same to the bit.
-void RateDoubler::Interpolate(std::size_t count, std::span<std::int16_t> out) const {
+LUMORA_WIDE_VECTORS void RateDoubler::Interpolate(std::size_t count, std::span<std::int16_t> out) const {
     const float* middle = window_.data() + kDelay;
     std::int16_t* to = out.data();
     for (std::size_t i = 0; i < count; ++i) {
@@ -78,6 +69,16 @@ void RateDoubler::Interpolate(std::size_t count, std::span<std::int16_t> out) co
         to[2 * i] = ToSample(on);
         to[2 * i + 1] = ToSample(between);
     }
+}
+
+void RateDoubler::Double(std::span<const std::int16_t> in, std::span<std::int16_t> out) {
+    const std::size_t n = in.size();
+    window_.resize(2 * kDelay + n);
+    std::copy(in.begin(), in.end(), window_.begin() + 2 * kDelay);
+    Interpolate(n, out);
+    // The block's last samples are the next block's history.
+    std::copy(window_.end() - 2 * kDelay, window_.end(), window_.begin());
+    window_.resize(2 * kDelay);
 }
 
 void RateDoubler::Flush(std::span<std::int16_t> out) {

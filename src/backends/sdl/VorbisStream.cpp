@@ -13,6 +13,7 @@
 
 #include "backends/sdl/VorbisHeaderCheck.h"
 #include "backends/sdl/SampleRounding.h"
+#include "backends/sdl/WideVectors.h"
 
 namespace lumora {
 
@@ -28,7 +29,7 @@ constexpr std::size_t kAheadSamples = 32768;
 // neighbouring floats. A NaN, from a damaged file, is silence (it alone is
 // unequal to itself; std::isnan, or one loop for both, would keep the
 // loops from vectorising).
-void MixDown(std::span<float* const> planes, float scale, std::span<std::int16_t> out) {
+LUMORA_WIDE_VECTORS void MixDown(std::span<float* const> planes, float scale, std::span<std::int16_t> out) {
     float* first = planes[0];
     for (std::size_t c = 1; c < planes.size(); ++c)
         for (std::size_t i = 0; i < out.size(); ++i) first[i] += planes[c][i];
