@@ -26,4 +26,5 @@ target_link_libraries(lumora_sdl PRIVATE ${CMAKE_DL_LIBS})
 # The music's decoder, stb_vorbis, is compiled into the backend from the
 # system's copy (Debian's libstb-dev); its one file is not ours to warn about.
 find_file(LUMORA_STB_VORBIS stb/stb_vorbis.h REQUIRED)
-set_source_files_properties(${PROJECT_SOURCE_DIR}/src/backends/sdl/StbVorbis.cpp PROPERTIES COMPILE_OPTIONS -w)
+include(${PROJECT_SOURCE_DIR}/cmake/MusicFlags.cmake)
+lumora_music_flags(${PROJECT_SOURCE_DIR})

@@ -2,6 +2,7 @@
 // and measured by what comes out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -25,6 +26,31 @@ Samples Doubled(const Samples& in, std::size_t block) {
         doubler.Double(std::span(in).subspan(from, count), std::span(out).subspan(2 * from, 2 * count));
     }
     doubler.Flush(std::span(out).subspan(2 * in.size()));
+    return out;
+}
+
+// The same, each block filled in place and doubled into pieces of `piece`
+// outputs (the last of a block may be shorter), as the music stream reads it.
+Samples DoubledInPieces(const Samples& in, std::size_t block, std::size_t piece) {
+    RateDoubler doubler(block);
+    Samples out;
+    std::vector<std::int16_t> part(piece);
+    const auto drain = [&] {
+        while (doubler.left() > 0) {
+            const std::size_t wrote = doubler.DoubleNext(part);
+            out.insert(out.end(), part.begin(), part.begin() + static_cast<std::ptrdiff_t>(wrote));
+        }
+    };
+    for (std::size_t from = 0; from < in.size(); from += block) {
+        doubler.NextBlock(block, [&](std::span<float> room) {
+            const std::size_t count = std::min(room.size(), in.size() - from);
+            std::copy_n(in.begin() + static_cast<std::ptrdiff_t>(from), count, room.begin());
+            return count;
+        });
+        drain();
+    }
+    doubler.LastBlock();
+    drain();
     return out;
 }
 
@@ -76,6 +102,12 @@ TEST(RateDoubler, BlocksOfAnySizeMakeOneStreamAndAConstantStaysExact) {
     const Samples whole = Doubled(noise, noise.size());
     for (const std::size_t block : {std::size_t{1}, std::size_t{7}, std::size_t{256}, std::size_t{300}})
         EXPECT_EQ(Doubled(noise, block), whole) << "in blocks of " << block;
+    struct Pieces {
+        std::size_t block;
+        std::size_t piece;
+    };
+    for (const Pieces p : {Pieces{1500, 2}, Pieces{1500, 2048}, Pieces{300, 46}, Pieces{7, 6}, Pieces{256, 4096}})
+        EXPECT_EQ(DoubledInPieces(noise, p.block, p.piece), whole) << "in blocks of " << p.block << ", pieces of " << p.piece;
 
     const Samples level(500, -1234);
     const Samples out = Doubled(level, 64);

@@ -70,6 +70,32 @@ TEST(VorbisStream, EveryChannelCountPlaysMixedToOneOrIsRefused) {
     }
 }
 
+std::vector<std::int16_t> ReadWhole(const std::filesystem::path& file, std::size_t readSize) {
+    std::string error;
+    auto stream = VorbisStream::Open(file, 44100, error);
+    EXPECT_NE(stream, nullptr) << error;
+    std::vector<std::int16_t> whole;
+    std::vector<std::int16_t> out(readSize);
+    for (std::size_t got = readSize; stream && got == readSize;) {
+        got = stream->Read(out);
+        whole.insert(whole.end(), out.begin(), out.begin() + static_cast<std::ptrdiff_t>(got));
+    }
+    return whole;
+}
+
+// A device may ask for any count, odd ones too (the rate is doubled a pair
+// of samples at a time), and the stream decodes in blocks of its own
+// (stereo.ogg is longer than one): the samples are the same however read.
+TEST(VorbisStream, ReadsOfAnySizeGiveTheSameSamples) {
+    for (const char* file : {"mono.ogg", "stereo.ogg", "three.ogg"}) {
+        SCOPED_TRACE(file);
+        const std::vector<std::int16_t> whole = ReadWhole(kSamples / file, 2048);
+        ASSERT_GT(whole.size(), 10000U);
+        for (const std::size_t size : {1, 7, 1000, 2047, 40000})
+            EXPECT_EQ(ReadWhole(kSamples / file, size), whole) << "read " << size << " at a time";
+    }
+}
+
 std::string WithLittleEndian(std::string bytes, std::size_t at, std::uint64_t value, int count) {
     for (int i = 0; i < count; ++i, value >>= 8)
         bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value & 0xff);

@@ -1,5 +1,6 @@
 #include "backends/sdl/RateDoubler.h"
 #include "backends/sdl/SampleRounding.h"
+#include "backends/sdl/WideVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,7 @@ double Tap(double t) {
 }  // namespace
 
 RateDoubler::RateDoubler(std::size_t largestBlock) : window_(2 * kDelay) {
-    window_.reserve(2 * kDelay + std::max(largestBlock, kDelay));
+    window_.reserve(2 * kDelay + std::max(largestBlock, kFlushSamples / 2));
     double on = Tap(0);
     double between = 0;
     for (std::size_t k = 0; k < kPairs; ++k) on += 2 * Tap(static_cast<double>(k + 1));
@@ -49,23 +50,13 @@ RateDoubler::RateDoubler(std::size_t largestBlock) : window_(2 * kDelay) {
         betweenPairs_[k] = static_cast<float>(Tap(static_cast<double>(k) + 0.5) / between);
 }
 
-void RateDoubler::Double(std::span<const std::int16_t> in, std::span<std::int16_t> out) {
-    const std::size_t n = in.size();
-    window_.resize(2 * kDelay + n);
-    std::copy(in.begin(), in.end(), window_.begin() + 2 * kDelay);
-    Interpolate(n, out);
-    // The block's last samples are the next block's history.
-    std::copy(window_.end() - 2 * kDelay, window_.end(), window_.begin());
-    window_.resize(2 * kDelay);
-}
-
 // Each pair of output samples sums its taps in registers, the taps' loops
 // unrolled, so that the compiler vectorises the loop over the samples: four
-// pairs at a time, each input read once for both phases and the sums never
-// stored between taps. The taps are added in the same order as ever, so the
-// samples are the same to the bit.
-void RateDoubler::Interpolate(std::size_t count, std::span<std::int16_t> out) const {
-    const float* middle = window_.data() + kDelay;
+// or eight pairs at a time, each input read once for both phases and the
+// sums never stored between taps. The taps are added in the same order as
+// ever, so the samples are the same to the bit.
+LUMORA_WIDE_VECTORS void RateDoubler::Interpolate(const float* middle, std::size_t count,
+                                                  std::span<std::int16_t> out) const {
     std::int16_t* to = out.data();
     for (std::size_t i = 0; i < count; ++i) {
         // The earlier samples are reached backwards from the sample's own
@@ -80,9 +71,43 @@ void RateDoubler::Interpolate(std::size_t count, std::span<std::int16_t> out) co
     }
 }
 
+// The last block's end becomes the history of the next.
+std::span<float> RateDoubler::StartBlock(std::size_t largest) {
+    if (window_.size() > 2 * kDelay) std::copy(window_.end() - 2 * kDelay, window_.end(), window_.begin());
+    window_.resize(2 * kDelay + largest);
+    return std::span(window_).subspan(2 * kDelay);
+}
+
+void RateDoubler::EndBlock(std::size_t samples) {
+    window_.resize(2 * kDelay + samples);
+    next_ = 0;
+}
+
+std::size_t RateDoubler::DoubleNext(std::span<std::int16_t> out) {
+    const std::size_t count = std::min(out.size(), left()) / 2;
+    Interpolate(window_.data() + kDelay + next_, count, out);
+    next_ += count;
+    return 2 * count;
+}
+
+void RateDoubler::Double(std::span<const std::int16_t> in, std::span<std::int16_t> out) {
+    NextBlock(in.size(), [in](std::span<float> room) {
+        std::copy(in.begin(), in.end(), room.begin());
+        return in.size();
+    });
+    DoubleNext(out);
+}
+
+void RateDoubler::LastBlock() {
+    NextBlock(kFlushSamples / 2, [](std::span<float> room) {
+        std::fill(room.begin(), room.end(), 0.0f);
+        return room.size();
+    });
+}
+
 void RateDoubler::Flush(std::span<std::int16_t> out) {
-    const std::array<std::int16_t, kFlushSamples / 2> silence{};
-    Double(silence, out);
+    LastBlock();
+    DoubleNext(out);
 }
 
 }  // namespace lumora

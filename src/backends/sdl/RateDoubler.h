@@ -32,13 +32,36 @@ public:
     static constexpr std::size_t kFlushSamples = 4 * kDelay;
     void Flush(std::span<std::int16_t> out);
 
+    // The same stream a part at a time, written where it is read: a block
+    // of input is filled in place, by `fill` (the room for up to `largest`
+    // samples in, how many it wrote out; each a whole number from -32768
+    // to 32767, as a float), and then doubled into however many outputs
+    // are asked for at a time. The last block's end is carried over.
+    template <class Fill>
+    std::size_t NextBlock(std::size_t largest, Fill&& fill) {
+        const std::size_t got = fill(StartBlock(largest));
+        EndBlock(got);
+        return got;
+    }
+    // After the input's last block: the filter's silence, to be doubled as
+    // a block of its own (kFlushSamples outputs).
+    void LastBlock();
+    // Doubles the block's next samples into `out`, two for each (an odd
+    // last output is left); returns how many outputs it wrote.
+    std::size_t DoubleNext(std::span<std::int16_t> out);
+    // The block's outputs not yet doubled.
+    std::size_t left() const { return 2 * (window_.size() - 2 * kDelay - next_); }
+
 private:
-    void Interpolate(std::size_t count, std::span<std::int16_t> out) const;
+    std::span<float> StartBlock(std::size_t largest);
+    void EndBlock(std::size_t samples);
+    void Interpolate(const float* middle, std::size_t count, std::span<std::int16_t> out) const;
 
     float onSample_ = 1;  // the middle tap of the samples on the input's
     std::array<float, kPairs> onPairs_{};  // at distances 1, 2, ...
     std::array<float, kPairs + 1> betweenPairs_{};  // at distances 1/2, 3/2, ...
     std::vector<float> window_;  // 2 * kDelay earlier samples, then the block
+    std::size_t next_ = 0;  // the block's first sample not yet doubled
 };
 
 }  // namespace lumora

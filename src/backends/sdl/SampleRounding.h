@@ -15,4 +15,12 @@ inline std::int16_t ToSample(float value) {
     return static_cast<std::int16_t>(std::max(std::min(rounded, 32767.0f), -32768.0f));
 }
 
+// The same sample kept as a float (a whole number), rounded through a
+// 32-bit integer, which the compiler vectorises where a 16-bit one between
+// floats stays a sample at a time.
+inline float ToWholeSample(float value) {
+    const float rounded = value + std::copysign(0.5f, value);
+    return static_cast<float>(static_cast<std::int32_t>(std::max(std::min(rounded, 32767.0f), -32768.0f)));
+}
+
 }  // namespace lumora

@@ -17,13 +17,13 @@ namespace lumora {
 
 // An Ogg Vorbis file decoded a buffer at a time, on stb_vorbis (compiled
 // into this backend, so the desktop, the browser and a phone share one
-// decoder and load no library for it). Only the decoder's state and about
-// three quarters of a second ahead are in memory, never the track whole:
-// decoding a block at once, with the decoder's tables warm in the cache,
-// costs about half of what decoding each device buffer apart does. A file
-// at half the rate asked for is decoded at its own rate and doubled
-// (RateDoubler): the music is kept at 22.05 kHz for a 44.1 kHz
-// device. A file of up to five channels is mixed down to one; one of more
+// decoder and load no library for it). Only the decoder's state and a
+// block of 32768 samples ahead (a second and a half of the game's tracks)
+// are in memory, never the track whole: decoding a block at once, with the
+// decoder's tables warm in the cache, costs about half of what decoding
+// each device buffer apart does. A file at half the rate asked for is
+// decoded at its own rate and doubled (RateDoubler) a device buffer at a
+// time: the music is kept at 22.05 kHz for a 44.1 kHz device. A file of up to five channels is mixed down to one; one of more
 // is refused at open.
 //
 // The file is mapped (MappedFile: a regular file of bounded size, opened
@@ -54,19 +54,23 @@ public:
 private:
     VorbisStream(MappedFile file, std::unique_ptr<char[]> arena, stb_vorbis* vorbis, int deviceRate);
     void DecodeAhead();
-    std::size_t Decode(std::span<std::int16_t> out);
+    std::size_t Decode(std::span<float> out);
+    std::size_t Left() const;
+    std::size_t Take(std::span<std::int16_t> out);
 
     MappedFile file_;
     std::unique_ptr<char[]> arena_;  // the decoder's, itself included
     stb_vorbis* vorbis_;
     int channels_;
     int rate_;
-    std::optional<RateDoubler> doubler_;  // for a file at half the rate
+    // A file at half the rate is decoded straight into the doubler's block
+    // and doubled as it is read; one at the device's rate into ahead_.
+    std::optional<RateDoubler> doubler_;
     bool flushed_ = false;
-    std::vector<std::int16_t> decoded_;  // a block at the file's rate, to be doubled
+    std::optional<std::int16_t> odd_;  // the second of a pair, where a read ended between them
     static constexpr std::size_t kPartFrames = 4096;
-    std::vector<float> planar_;  // a part of a block, channel after channel, to be mixed down
-    std::vector<std::int16_t> ahead_;
+    std::vector<float> planar_;  // a part of a block's second and further channels, to be mixed down
+    std::vector<float> ahead_;
     std::size_t aheadFrom_ = 0;
     std::size_t aheadTo_ = 0;
 };
