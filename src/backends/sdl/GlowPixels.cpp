@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <array>
 
-// Where the loader can choose between copies of a function (GCC on x86-64
-// Linux), the row loops are also made for AVX2 and that copy runs on a
-// processor that has it: twice the lanes for the very same sums.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-#define LUMORA_WIDE_LANES __attribute__((target_clones("avx2", "default")))
-#else
-#define LUMORA_WIDE_LANES
-#endif
+#include "backends/sdl/WideVectors.h"
 
 namespace lumora {
 
@@ -24,7 +17,7 @@ inline std::uint16_t Scaled(std::uint8_t level, std::uint16_t strength) {
 }
 
 // One row of a pass, byte by byte: the taps' rows start at the row's first pixel.
-LUMORA_WIDE_LANES void BlurRow(const std::uint8_t* const (&taps)[5], std::uint8_t* __restrict out, std::size_t bytes,
+LUMORA_WIDE_VECTORS void BlurRow(const std::uint8_t* const (&taps)[5], std::uint8_t* __restrict out, std::size_t bytes,
              std::uint16_t strength, std::uint16_t weight) {
     const std::uint8_t* __restrict t0 = taps[0];
     const std::uint8_t* __restrict t1 = taps[1];
@@ -60,7 +53,7 @@ void BlurPass(const PixelView& from, const PixelView& into, const SDL_Rect& with
     }
 }
 
-LUMORA_WIDE_LANES void MixedRow(const Uint32* a, const Uint32* b, const std::uint16_t* weights, Uint32* out, std::size_t width) {
+LUMORA_WIDE_VECTORS void MixedRow(const Uint32* a, const Uint32* b, const std::uint16_t* weights, Uint32* out, std::size_t width) {
     const auto* from = reinterpret_cast<const std::uint8_t*>(a);
     const auto* to = reinterpret_cast<const std::uint8_t*>(b);
     auto* mixed = reinterpret_cast<std::uint8_t*>(out);
@@ -71,7 +64,7 @@ LUMORA_WIDE_LANES void MixedRow(const Uint32* a, const Uint32* b, const std::uin
     }
 }
 
-LUMORA_WIDE_LANES void LitRow(const Uint32* upper, const Uint32* lower, const Uint32* unlit, Uint32* out, std::size_t width,
+LUMORA_WIDE_VECTORS void LitRow(const Uint32* upper, const Uint32* lower, const Uint32* unlit, Uint32* out, std::size_t width,
             std::uint32_t down) {
     const auto* top = reinterpret_cast<const std::uint8_t*>(upper);
     const auto* bottom = reinterpret_cast<const std::uint8_t*>(lower);
