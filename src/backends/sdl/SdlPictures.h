@@ -38,7 +38,7 @@ public:
     // The particle and glow dot: glow_dot, or the plain soft dot.
     SdlPicture SoftDot();
     // The panel picture for nine-slicing, and the width of its border.
-    SdlPicture Panel() { return Get("panel"); }
+    SdlPicture Panel();
     int PanelBorder() { return BorderOf(Panel()); }
     // The rounding of a square picture stays within its outer quarter.
     static int BorderOf(const SdlPicture& picture) { return picture.source.w / 4 > 1 ? picture.source.w / 4 : 1; }
@@ -56,6 +56,11 @@ private:
     SdlHandle<SDL_Texture> atlas_;
     std::vector<SdlHandle<SDL_Texture>> ownTextures_;  // each picture's, when there is no atlas
     std::map<std::string, SdlPicture> pictures_;       // an empty picture for one missing
+    // The plain shapes, asked for by name many times a frame, once made.
+    std::optional<SdlPicture> roundedSquare_;
+    std::optional<SdlPicture> disc_;
+    std::optional<SdlPicture> softDot_;
+    std::optional<SdlPicture> panel_;
 };
 
 }  // namespace lumora
