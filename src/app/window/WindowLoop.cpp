@@ -89,8 +89,10 @@ void WindowLoop::HandleEvents() {
 
 void WindowLoop::LookAtControllers() {
     const double now = Now();
-    if (!ControllersPlugged() && now < nextControllerLook_) return;
+    if (!controllersPlugged_ && now < nextControllerLook_) return;
     ReadControllers();
+    // A plugging or an unplugging shows in the count once they are read.
+    controllersPlugged_ = ControllersPlugged();
     nextControllerLook_ = now + kControllerLookPeriod;
 }
 

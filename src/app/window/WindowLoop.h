@@ -62,6 +62,7 @@ private:
     int exitStatus_ = 0;
     double started_ = 0;
     double nextControllerLook_ = 0;  // wall time, as Now() reads it
+    bool controllersPlugged_ = false;  // at the last look
     std::function<void()> afterFirstFrame_;
 
     struct Stats {

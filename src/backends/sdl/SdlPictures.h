@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,7 +55,7 @@ private:
     std::optional<PictureSheet> sheet_;  // kept while pictures are still to be uploaded
     SdlHandle<SDL_Texture> atlas_;
     std::vector<SdlHandle<SDL_Texture>> ownTextures_;  // each picture's, when there is no atlas
-    std::map<std::string, SdlPicture> pictures_;       // an empty picture for one missing
+    std::unordered_map<std::string, SdlPicture> pictures_;  // an empty picture for one missing
     // The plain shapes, asked for by name many times a frame, once made.
     std::optional<SdlPicture> roundedSquare_;
     std::optional<SdlPicture> disc_;
