@@ -123,27 +123,51 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
         }
         for (const auto& c : object.components()) {
             if (!c->enabled) continue;
+            // A screen's components are mostly behaviours and rectangles:
+            // only a kind that draws is a drawable, with an item of the record.
+            const Kind kind = KindOf(*c);
+            if (kind == Kind::None) continue;
             if (leaveOut) {
                 const std::size_t index = drawable++;
                 if (index < from_ || index >= to_ || (index < covered_.size() && painter.Misses(covered_[index]))) continue;
             }
             painter.Begin(c.get());
-            DrawComponent(painter, object, *c, at);
+            DrawComponent(painter, object, *c, kind, at);
             if (measuring) covered_.push_back(record->items().back().bounds);
         }
     }
     measured_ = measured_ || measuring;
 }
 
-void SdlSceneDrawer::DrawComponent(const SdlPainter& painter, const GameObject& object, const Component& c,
+SdlSceneDrawer::Kind SdlSceneDrawer::KindOf(const Component& c) {
+    if (ScreenLayout::As<SpriteRenderer>(c)) return Kind::Sprite;
+    if (ScreenLayout::As<Image>(c)) return Kind::Image;
+    if (ScreenLayout::As<ParticleEffect>(c)) return Kind::Burst;
+    if (ScreenLayout::As<TextLabel>(c)) return Kind::Label;
+    if (ScreenLayout::As<Slider>(c)) return Kind::Slider;
+    if (ScreenLayout::As<Scrollbar>(c)) return Kind::Scrollbar;
+    return Kind::None;
+}
+
+void SdlSceneDrawer::DrawComponent(const SdlPainter& painter, const GameObject& object, const Component& c, Kind kind,
                                    const ScreenLayout::Placement& at) {
-    if (auto* sprite = ScreenLayout::As<SpriteRenderer>(c)) DrawSprite(painter, *sprite, at);
-    else if (auto* image = ScreenLayout::As<Image>(c)) DrawImage(painter, *image, AsShown(object, *image), at);
-    else if (auto* burst = ScreenLayout::As<ParticleEffect>(c)) DrawBurst(painter, *burst, at.rect);
-    else if (glowSource_ && !at.inWorld) return;
-    else if (auto* label = ScreenLayout::As<TextLabel>(c)) DrawLabel(painter, *label, AsShown(object, *label), at);
-    else if (auto* slider = ScreenLayout::As<Slider>(c)) DrawSlider(painter, *slider, at.rect);
-    else if (auto* bar = ScreenLayout::As<Scrollbar>(c)) DrawScrollbar(painter, *bar, at.rect);
+    // Of the interface only its pictures shine (see DrawGlowSource).
+    if (glowSource_ && !at.inWorld && kind != Kind::Sprite && kind != Kind::Image && kind != Kind::Burst) return;
+    switch (kind) {
+        case Kind::Sprite: return DrawSprite(painter, static_cast<const SpriteRenderer&>(c), at);
+        case Kind::Image: {
+            const auto& image = static_cast<const Image&>(c);
+            return DrawImage(painter, image, AsShown(object, image), at);
+        }
+        case Kind::Burst: return DrawBurst(painter, static_cast<const ParticleEffect&>(c), at.rect);
+        case Kind::Label: {
+            const auto& label = static_cast<const TextLabel&>(c);
+            return DrawLabel(painter, label, AsShown(object, label), at);
+        }
+        case Kind::Slider: return DrawSlider(painter, static_cast<const Slider&>(c), at.rect);
+        case Kind::Scrollbar: return DrawScrollbar(painter, static_cast<const Scrollbar&>(c), at.rect);
+        case Kind::None: return;
+    }
 }
 
 Rgba SdlSceneDrawer::Shine(Rgba color) const { return glowSource_ ? Squared(color) : color; }

@@ -57,7 +57,10 @@ public:
 private:
     void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const ScreenLayout::Placement& at);
     void DrawAll(const SdlPainter& painter);
-    void DrawComponent(const SdlPainter& painter, const GameObject& object, const Component& c,
+    // What a component draws as; None for every kind that draws nothing.
+    enum class Kind { None, Sprite, Image, Burst, Label, Slider, Scrollbar };
+    static Kind KindOf(const Component& c);
+    void DrawComponent(const SdlPainter& painter, const GameObject& object, const Component& c, Kind kind,
                        const ScreenLayout::Placement& at);
     // `shown` is the colour as the player sees it: a disabled button's is dimmed.
     void DrawImage(const SdlPainter& painter, const Image& image, Rgba shown, const ScreenLayout::Placement& at);
