@@ -90,6 +90,7 @@ float SdlSceneDrawer::HandleLength(const Scrollbar& bar) {
 
 void SdlSceneDrawer::Reserve(Sizes sizes) {
     shown_.reserve(sizes.objects);
+    drawables_.reserve(sizes.drawables);
     covered_.reserve(sizes.drawables);
 }
 
@@ -104,37 +105,45 @@ void SdlSceneDrawer::DrawGlowSource(const SdlPainter& painter) {
     glowSource_ = false;
 }
 
-void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
-    if (!walked_) {
-        space_.ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) { shown_.push_back({&object, at}); });
-        walked_ = true;
-    }
-    const SdlDrawRecord* record = painter.record();
-    const bool measuring = record && !measured_;
-    // Glow sources are drawn at another scale than the record's.
-    const bool leaveOut = measured_ && !glowSource_;
-    std::size_t drawable = 0;
-    std::optional<ScreenRect> clip;
-    for (const auto& [objectShown, at] : shown_) {
-        GameObject& object = *objectShown;
-        if (clip != at.clip) {
-            clip = at.clip;
-            painter.Clip(at.clip);
-        }
+void SdlSceneDrawer::Walk() {
+    space_.ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) {
+        bool listed = false;
         for (const auto& c : object.components()) {
             if (!c->enabled) continue;
             // A screen's components are mostly behaviours and rectangles:
             // only a kind that draws is a drawable, with an item of the record.
             const Kind kind = KindOf(*c);
             if (kind == Kind::None) continue;
-            if (leaveOut) {
-                const std::size_t index = drawable++;
-                if (index < from_ || index >= to_ || (index < covered_.size() && painter.Misses(covered_[index]))) continue;
-            }
-            painter.Begin(c.get());
-            DrawComponent(painter, object, *c, kind, at);
-            if (measuring) covered_.push_back(record->items().back().bounds);
+            if (!listed) shown_.push_back({&object, at});
+            listed = true;
+            drawables_.push_back({shown_.size() - 1, c.get(), kind});
         }
+    });
+}
+
+void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
+    if (!walked_) {
+        Walk();
+        walked_ = true;
+    }
+    const SdlDrawRecord* record = painter.record();
+    const bool measuring = record && !measured_;
+    // Glow sources are drawn at another scale than the record's.
+    const bool leaveOut = measured_ && !glowSource_;
+    const std::size_t from = leaveOut ? from_ : 0;
+    const std::size_t to = leaveOut ? std::min(to_, drawables_.size()) : drawables_.size();
+    std::optional<ScreenRect> clip;
+    for (std::size_t index = from; index < to; ++index) {
+        if (leaveOut && index < covered_.size() && painter.Misses(covered_[index])) continue;
+        const Drawable& drawable = drawables_[index];
+        const Shown& shown = shown_[drawable.shown];
+        if (clip != shown.at.clip) {
+            clip = shown.at.clip;
+            painter.Clip(shown.at.clip);
+        }
+        painter.Begin(drawable.component);
+        DrawComponent(painter, *shown.object, *drawable.component, drawable.kind, shown.at);
+        if (measuring) covered_.push_back(record->items().back().bounds);
     }
     measured_ = measured_ || measuring;
 }
