@@ -123,7 +123,7 @@ void SdlRenderer::Draw(Scene& scene) {
     letterbox_ = Letterbox(screen, size.x, size.y);
     const float glow = GlowWeight(scene);
     const float notice = notice_->Opacity(scene.engine().time());
-    SdlSceneDrawer drawer(scene, screen, pictures_, text_);
+    SdlSceneDrawer drawer(scene, screen, pictures_, text_, kinds_);
     drawer.Reserve(drawerSizes_);
 
     measured_.Clear();

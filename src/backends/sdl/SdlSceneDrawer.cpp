@@ -69,8 +69,8 @@ Rgba Squared(Rgba c) { return {c.r * c.r, c.g * c.g, c.b * c.b, c.a}; }
 
 }  // namespace
 
-SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text)
-    : scene_(&scene), screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
+SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text, Kinds& kinds)
+    : scene_(&scene), screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text), kinds_(&kinds),
       now_(scene.engine().time()) {}
 
 float SdlSceneDrawer::HandleLength(const Scrollbar& bar) {
@@ -149,6 +149,15 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
 }
 
 SdlSceneDrawer::Kind SdlSceneDrawer::KindOf(const Component& c) {
+    // Kept by the type descriptor's address, as ScreenLayout::As keeps its
+    // answers: two types on one slot only cost the casts when they take turns.
+    const std::type_info* type = &typeid(c);
+    Kinds::Known& known = kinds_->known[(reinterpret_cast<std::uintptr_t>(type) >> 3) % kinds_->known.size()];
+    if (known.type != type) known = {type, KindByCasts(c)};
+    return known.kind;
+}
+
+SdlSceneDrawer::Kind SdlSceneDrawer::KindByCasts(const Component& c) {
     if (ScreenLayout::As<SpriteRenderer>(c)) return Kind::Sprite;
     if (ScreenLayout::As<Image>(c)) return Kind::Image;
     if (ScreenLayout::As<ParticleEffect>(c)) return Kind::Burst;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/ScreenLayout.h"
@@ -30,7 +32,20 @@ class TextLabel;
 // draw nothing there).
 class SdlSceneDrawer {
 public:
-    SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text);
+    // What a component draws as; None for every kind that draws nothing.
+    enum class Kind { None, Sprite, Image, Burst, Label, Slider, Scrollbar };
+    // The kind of each type of component met, kept from frame to frame by
+    // the renderer: a frame asks it of every component shown, and one
+    // lookup by type costs less than the six casts that tell it.
+    struct Kinds {
+        struct Known {
+            const std::type_info* type = nullptr;
+            Kind kind = Kind::None;
+        };
+        std::array<Known, 128> known{};
+    };
+
+    SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text, Kinds& kinds);
 
     // How many objects that draw the walk found and how many drawables:
     // given the last frame's, a frame's walk makes no room as it goes.
@@ -57,12 +72,11 @@ public:
 
 private:
     void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const ScreenLayout::Placement& at);
-    // What a component draws as; None for every kind that draws nothing.
-    enum class Kind { None, Sprite, Image, Burst, Label, Slider, Scrollbar };
+    Kind KindOf(const Component& c);
+    static Kind KindByCasts(const Component& c);
     // The screen's shown objects that draw, and their drawables, in draw order.
     void Walk();
     void DrawAll(const SdlPainter& painter);
-    static Kind KindOf(const Component& c);
     void DrawComponent(const SdlPainter& painter, const GameObject& object, const Component& c, Kind kind,
                        const ScreenLayout::Placement& at);
     // `shown` is the colour as the player sees it: a disabled button's is dimmed.
@@ -81,6 +95,7 @@ private:
     ScreenLayout space_;
     SdlPictures* pictures_;
     SdlText* text_;
+    Kinds* kinds_;
     double now_;
     bool glowSource_ = false;
     std::map<const Scrollbar*, float> handleLengths_;  // of the scroll views' bars, as a share of the bar
