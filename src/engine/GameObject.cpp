@@ -60,6 +60,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::MarkRemoved() {
+    removed_ = true;
     life_->alive = false;
     for (const auto& child : children_) child->MarkRemoved();
 }

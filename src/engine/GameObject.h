@@ -42,7 +42,7 @@ public:
     bool IsShownSelf() const { return shownSelf_; }
     bool IsShown() const;
 
-    bool IsRemoved() const { return !life_->alive; }
+    bool IsRemoved() const { return removed_; }
     Ref<GameObject> ref() { return Ref<GameObject>(this, life_); }
     const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
 
@@ -89,6 +89,9 @@ private:
     // show or hide.
     mutable std::uint64_t shownKnownAt_ = 0;
     mutable bool shownKnown_ = true;
+    // The lifetime's flag, kept here too: every component's IsActive asks
+    // it each frame, and the lifetime lies elsewhere in memory.
+    bool removed_ = false;
     std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -58,6 +58,17 @@ public:
         }
     }
 
+    // The first component, in creation order, for which `wanted` holds, or
+    // null; the walk stops there (a screen's camera and glow come early,
+    // its hundreds of tiles and labels after them).
+    template <class F>
+    Component* FirstComponentWhere(F&& wanted) {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (Component* c = components_[i]; c && wanted(*c)) return c;
+        }
+        return nullptr;
+    }
+
     // The work the engine asks of components every frame or step.
     enum class Work : std::uint8_t { Frame, FixedStep, DueTime };
     static constexpr std::uint8_t Bit(Work work) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(work)); }

@@ -18,12 +18,11 @@ namespace {
 constexpr float kDefaultOrthographicSize = 5;
 
 const Camera* ActiveCamera(Scene& scene) {
-    const Camera* found = nullptr;
-    scene.ForEachComponent([&](Component& c) {
-        if (found) return;
-        if (auto* camera = ScreenLayout::As<Camera>(c); camera && camera->IsActive()) found = camera;
+    const Component* found = scene.FirstComponentWhere([](const Component& c) {
+        const auto* camera = ScreenLayout::As<Camera>(c);
+        return camera && camera->IsActive();
     });
-    return found;
+    return found ? ScreenLayout::As<Camera>(*found) : nullptr;
 }
 
 // A button answers for the object of its touch target, which may differ

@@ -25,6 +25,10 @@ constexpr double kScriptedPressGap = 0.5;
 // The frame rate held is counted from this much game time on: the first
 // frames load the screens.
 constexpr double kSteadyAfter = 1.0;
+// With no controller plugged in, one is looked for this often (seconds of
+// wall time): each look polls the system's devices twice, which a resting
+// game's frames would otherwise pay for every frame.
+constexpr double kControllerLookPeriod = 0.25;
 
 
 double Now() {
@@ -78,9 +82,18 @@ int WindowLoop::Run() {
 void WindowLoop::HandleEvents() {
     if (minimized_) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
     session_.SetScreen(window_.OutputSize());
-    ReadControllers();
+    LookAtControllers();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void WindowLoop::LookAtControllers() {
+    const double now = Now();
+    if (!controllersPlugged_ && now < nextControllerLook_) return;
+    ReadControllers();
+    // A plugging or an unplugging shows in the count once they are read.
+    controllersPlugged_ = ControllersPlugged();
+    nextControllerLook_ = now + kControllerLookPeriod;
 }
 
 void WindowLoop::HandleEvent(const SDL_Event& event) {

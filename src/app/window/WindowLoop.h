@@ -29,6 +29,9 @@ public:
 
 private:
     void HandleEvents();
+    // The controllers read every frame while one is plugged in, else a
+    // plugging looked for now and then (kControllerLookPeriod).
+    void LookAtControllers();
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_Event& event);
@@ -58,6 +61,8 @@ private:
     bool screenshotAsked_ = false;
     int exitStatus_ = 0;
     double started_ = 0;
+    double nextControllerLook_ = 0;  // wall time, as Now() reads it
+    bool controllersPlugged_ = false;  // at the last look
     std::function<void()> afterFirstFrame_;
 
     struct Stats {

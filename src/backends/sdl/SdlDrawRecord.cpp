@@ -10,18 +10,6 @@ namespace {
 
 constexpr std::uint64_t kSeed = 0xCBF29CE484222325ull;
 
-// Murmur3's finaliser: a bijection that spreads every bit of a word over
-// all of them. A chain of them always tells apart calls that differ in one
-// word, and calls that differ in more all but by rare chance.
-std::uint64_t Mixed(std::uint64_t x) {
-    x ^= x >> 33;
-    x *= 0xFF51AFD7ED558CCDull;
-    x ^= x >> 33;
-    x *= 0xC4CEB9FE1A85EC53ull;
-    x ^= x >> 33;
-    return x;
-}
-
 // More separate rectangles than this are drawn as their bounding box.
 constexpr std::size_t kMostRectangles = 8;
 
@@ -70,21 +58,6 @@ void SdlDrawRecord::Begin(const void* key) {
     // What was drawn just before belongs to the state: a change of order
     // changes which of two overlapping drawables is on top.
     Add(previous);
-}
-
-void SdlDrawRecord::Add(const void* data, std::size_t bytes) {
-    if (items_.empty()) Begin(nullptr);
-    std::uint64_t& hash = items_.back().hash;
-    const auto* b = static_cast<const unsigned char*>(data);
-    // A word at a time; the last few bytes, with their count, make one more.
-    for (; bytes >= 8; bytes -= 8, b += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, b, 8);
-        hash = Mixed(hash ^ word);
-    }
-    std::uint64_t rest = bytes;
-    for (std::size_t i = 0; i < bytes; ++i) rest |= static_cast<std::uint64_t>(b[i]) << (8 * (i + 1));
-    hash = Mixed(hash ^ rest);
 }
 
 void SdlDrawRecord::Cover(const SDL_Rect& pixels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <SDL.h>
@@ -22,7 +23,22 @@ public:
 
     // Calls from now on belong to `key`, drawn after the previous one.
     void Begin(const void* key);
-    void Add(const void* data, std::size_t bytes);
+    // Inline, so that a call's few fixed-size values are mixed in without a
+    // loop or a call each: a frame measures hundreds of calls.
+    void Add(const void* data, std::size_t bytes) {
+        if (items_.empty()) Begin(nullptr);
+        std::uint64_t& hash = items_.back().hash;
+        const auto* b = static_cast<const unsigned char*>(data);
+        // A word at a time; the last few bytes, with their count, make one more.
+        for (; bytes >= 8; bytes -= 8, b += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, b, 8);
+            hash = Mixed(hash ^ word);
+        }
+        std::uint64_t rest = bytes;
+        for (std::size_t i = 0; i < bytes; ++i) rest |= static_cast<std::uint64_t>(b[i]) << (8 * (i + 1));
+        hash = Mixed(hash ^ rest);
+    }
     template <class T>
     void Add(const T& value) {
         Add(&value, sizeof value);
@@ -35,6 +51,18 @@ public:
     const std::vector<Item>& items() const { return items_; }
 
 private:
+    // Murmur3's finaliser: a bijection that spreads every bit of a word over
+    // all of them. A chain of them always tells apart calls that differ in one
+    // word, and calls that differ in more all but by rare chance.
+    static std::uint64_t Mixed(std::uint64_t x) {
+        x ^= x >> 33;
+        x *= 0xFF51AFD7ED558CCDull;
+        x ^= x >> 33;
+        x *= 0xC4CEB9FE1A85EC53ull;
+        x ^= x >> 33;
+        return x;
+    }
+
     std::vector<Item> items_;
 };
 

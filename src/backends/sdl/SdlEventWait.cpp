@@ -12,8 +12,10 @@ void ReadControllers() {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) SDL_GameControllerUpdate();
 }
 
+bool ControllersPlugged() { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 && SDL_NumJoysticks() > 0; }
+
 bool WaitForEvent(int ms, int controllerMs) {
-    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0 || SDL_NumJoysticks() == 0) {
+    if (!ControllersPlugged()) {
         return SDL_WaitEventTimeout(nullptr, ms) != 0;
     }
     const int slice = std::max(controllerMs, 1);

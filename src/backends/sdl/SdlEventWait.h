@@ -12,6 +12,9 @@ void ReadControllersInTheLoop();
 // SDL's event queue.
 void ReadControllers();
 
+// Whether a game controller is plugged in (SDL has seen one).
+bool ControllersPlugged();
+
 // Waits up to `ms` for an event, which stays queued. With a controller
 // plugged in, the controllers are read every `controllerMs` meanwhile, so
 // a press ends the wait as soon as a frame would have seen it.

@@ -8,7 +8,15 @@ namespace lumora {
 
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+// Rounded half away from zero, as lround rounds, without its call: a
+// float of at most 255 plus a half is exact as a double, and the cut
+// toward zero of a positive number is its floor. Four channels a call, a
+// few hundred calls a frame.
+Uint8 Channel(float v) {
+    if (!(v > 0)) return 0;  // NaN too, as lround's answer for it cast to a byte
+    const float scaled = std::min(v, 1.0f) * 255;
+    return static_cast<Uint8>(static_cast<int>(static_cast<double>(scaled) + 0.5));
+}
 
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both{0, 0, 0, 0};

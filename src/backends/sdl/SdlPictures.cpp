@@ -68,18 +68,35 @@ SdlPicture SdlPictures::Made(const std::string& name) {
 }
 
 SdlPicture SdlPictures::Get(const std::string& name) {
+    // Asked for every sprite of every frame: a picture already made costs one lookup.
+    if (const auto it = pictures_.find(name); it != pictures_.end() && it->second) return it->second;
     const bool known = pictures_.count(name) || (sheet_ && sheet_->Find(name));
     const SdlPicture picture = Made(name);
     if (!known) log_->Warning("RENDER", (folder_ / kSheetFile).string() + ": no picture named '" + name + "'");
     return picture ? picture : RoundedSquare();
 }
 
-SdlPicture SdlPictures::RoundedSquare() { return Made("rounded square"); }
-SdlPicture SdlPictures::Disc() { return Made("disc"); }
+SdlPicture SdlPictures::RoundedSquare() {
+    if (!roundedSquare_) roundedSquare_ = Made("rounded square");
+    return *roundedSquare_;
+}
+
+SdlPicture SdlPictures::Disc() {
+    if (!disc_) disc_ = Made("disc");
+    return *disc_;
+}
 
 SdlPicture SdlPictures::SoftDot() {
-    if (const SdlPicture picture = Get("glow_dot"); picture != RoundedSquare()) return picture;
-    return Made("soft dot");
+    if (!softDot_) {
+        const SdlPicture picture = Get("glow_dot");
+        softDot_ = picture != RoundedSquare() ? picture : Made("soft dot");
+    }
+    return *softDot_;
+}
+
+SdlPicture SdlPictures::Panel() {
+    if (!panel_) panel_ = Get("panel");
+    return *panel_;
 }
 
 }  // namespace lumora

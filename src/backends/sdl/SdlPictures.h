@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +38,7 @@ public:
     // The particle and glow dot: glow_dot, or the plain soft dot.
     SdlPicture SoftDot();
     // The panel picture for nine-slicing, and the width of its border.
-    SdlPicture Panel() { return Get("panel"); }
+    SdlPicture Panel();
     int PanelBorder() { return BorderOf(Panel()); }
     // The rounding of a square picture stays within its outer quarter.
     static int BorderOf(const SdlPicture& picture) { return picture.source.w / 4 > 1 ? picture.source.w / 4 : 1; }
@@ -55,7 +55,12 @@ private:
     std::optional<PictureSheet> sheet_;  // kept while pictures are still to be uploaded
     SdlHandle<SDL_Texture> atlas_;
     std::vector<SdlHandle<SDL_Texture>> ownTextures_;  // each picture's, when there is no atlas
-    std::map<std::string, SdlPicture> pictures_;       // an empty picture for one missing
+    std::unordered_map<std::string, SdlPicture> pictures_;  // an empty picture for one missing
+    // The plain shapes, asked for by name many times a frame, once made.
+    std::optional<SdlPicture> roundedSquare_;
+    std::optional<SdlPicture> disc_;
+    std::optional<SdlPicture> softDot_;
+    std::optional<SdlPicture> panel_;
 };
 
 }  // namespace lumora

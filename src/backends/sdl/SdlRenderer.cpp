@@ -84,16 +84,12 @@ void SdlRenderer::ReloadTextures() {
 }
 
 float SdlRenderer::GlowWeight(Scene& scene) {
-    float weight = 0;
-    bool found = false;
-    scene.ForEachComponent([&](Component& c) {
-        if (found) return;
-        auto* volume = ScreenLayout::As<GlowVolume>(c);
-        if (!volume || !volume->IsActive()) return;
-        found = true;
-        weight = volume->isGlobal ? std::clamp(volume->weight, 0.0f, 1.0f) : 0;
+    const Component* found = scene.FirstComponentWhere([](const Component& c) {
+        const auto* volume = ScreenLayout::As<GlowVolume>(c);
+        return volume && volume->IsActive();
     });
-    return weight;
+    const auto* volume = found ? ScreenLayout::As<GlowVolume>(*found) : nullptr;
+    return volume && volume->isGlobal ? std::clamp(volume->weight, 0.0f, 1.0f) : 0;
 }
 
 void SdlRenderer::CaptureNextFrame(std::filesystem::path file) {
@@ -127,7 +123,7 @@ void SdlRenderer::Draw(Scene& scene) {
     letterbox_ = Letterbox(screen, size.x, size.y);
     const float glow = GlowWeight(scene);
     const float notice = notice_->Opacity(scene.engine().time());
-    SdlSceneDrawer drawer(scene, screen, pictures_, text_);
+    SdlSceneDrawer drawer(scene, screen, pictures_, text_, kinds_);
     drawer.Reserve(drawerSizes_);
 
     measured_.Clear();

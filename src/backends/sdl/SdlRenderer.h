@@ -164,6 +164,7 @@ private:
     SdlDrawRecord measured_;  // this frame's, kept between frames for its room
     SdlDrawRecord last_;      // the last frame presented
     SdlSceneDrawer::Sizes drawerSizes_;  // the last frame's walk
+    SdlSceneDrawer::Kinds kinds_;
     SDL_Point lastSize_{0, 0};
     float lastGlow_ = 0;
     long pixelsDrawnLast_ = 0;

@@ -69,8 +69,8 @@ Rgba Squared(Rgba c) { return {c.r * c.r, c.g * c.g, c.b * c.b, c.a}; }
 
 }  // namespace
 
-SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text)
-    : scene_(&scene), screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text),
+SdlSceneDrawer::SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text, Kinds& kinds)
+    : scene_(&scene), screen_(screen), space_(scene, screen), pictures_(&pictures), text_(&text), kinds_(&kinds),
       now_(scene.engine().time()) {}
 
 float SdlSceneDrawer::HandleLength(const Scrollbar& bar) {
@@ -90,6 +90,7 @@ float SdlSceneDrawer::HandleLength(const Scrollbar& bar) {
 
 void SdlSceneDrawer::Reserve(Sizes sizes) {
     shown_.reserve(sizes.objects);
+    drawables_.reserve(sizes.drawables);
     covered_.reserve(sizes.drawables);
 }
 
@@ -109,9 +110,25 @@ void SdlSceneDrawer::DrawGlowSource(const SdlPainter& painter, const SDL_Rect* n
     glowNear_ = nullptr;
 }
 
+void SdlSceneDrawer::Walk() {
+    space_.ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) {
+        bool listed = false;
+        for (const auto& c : object.components()) {
+            if (!c->enabled) continue;
+            // A screen's components are mostly behaviours and rectangles:
+            // only a kind that draws is a drawable, with an item of the record.
+            const Kind kind = KindOf(*c);
+            if (kind == Kind::None) continue;
+            if (!listed) shown_.push_back({&object, at});
+            listed = true;
+            drawables_.push_back({shown_.size() - 1, c.get(), kind});
+        }
+    });
+}
+
 void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
     if (!walked_) {
-        space_.ForEachShown([&](GameObject& object, const ScreenLayout::Placement& at) { shown_.push_back({&object, at}); });
+        Walk();
         walked_ = true;
     }
     const SdlDrawRecord* record = painter.record();
@@ -120,46 +137,76 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
     // leave out only what lies far from the pixels they are drawn for.
     const bool leaveOut = measured_ && !glowSource_;
     const bool leaveOutFar = measured_ && glowSource_ && glowNear_;
-    std::size_t drawable = 0;
+    std::size_t from = 0;
+    std::size_t to = drawables_.size();
+    if (leaveOut) {
+        from = from_;
+        to = std::min(to_, to);
+    } else if (leaveOutFar) {
+        from = glowFrom_;
+        to = std::min(glowTo_, to);
+    }
     std::optional<ScreenRect> clip;
-    for (const auto& [objectShown, at] : shown_) {
-        GameObject& object = *objectShown;
-        if (clip != at.clip) {
-            clip = at.clip;
-            painter.Clip(at.clip);
+    for (std::size_t index = from; index < to; ++index) {
+        const bool covers = index < covered_.size();
+        if (leaveOut && covers && painter.Misses(covered_[index])) continue;
+        // A drawable that covers no output pixel at all is drawn for the
+        // glow: at a small scale its clip may still let a pixel through.
+        if (leaveOutFar && covers && !SDL_RectEmpty(&covered_[index]) &&
+            !SDL_HasIntersection(&covered_[index], glowNear_)) {
+            continue;
         }
-        for (const auto& c : object.components()) {
-            if (!c->enabled) continue;
-            if (leaveOut) {
-                const std::size_t index = drawable++;
-                if (index < from_ || index >= to_ || (index < covered_.size() && painter.Misses(covered_[index]))) continue;
-            } else if (leaveOutFar) {
-                // A drawable that covers no output pixel at all is drawn:
-                // at a small scale its clip may still let a pixel through.
-                const std::size_t index = drawable++;
-                if (index < glowFrom_ || index >= glowTo_) continue;
-                if (index < covered_.size() && !SDL_RectEmpty(&covered_[index]) &&
-                    !SDL_HasIntersection(&covered_[index], glowNear_)) {
-                    continue;
-                }
-            }
-            painter.Begin(c.get());
-            DrawComponent(painter, object, *c, at);
-            if (measuring) covered_.push_back(record->items().back().bounds);
+        const Drawable& drawable = drawables_[index];
+        const Shown& shown = shown_[drawable.shown];
+        if (clip != shown.at.clip) {
+            clip = shown.at.clip;
+            painter.Clip(shown.at.clip);
         }
+        painter.Begin(drawable.component);
+        DrawComponent(painter, *shown.object, *drawable.component, drawable.kind, shown.at);
+        if (measuring) covered_.push_back(record->items().back().bounds);
     }
     measured_ = measured_ || measuring;
 }
 
-void SdlSceneDrawer::DrawComponent(const SdlPainter& painter, const GameObject& object, const Component& c,
+SdlSceneDrawer::Kind SdlSceneDrawer::KindOf(const Component& c) {
+    // Kept by the type descriptor's address, as ScreenLayout::As keeps its
+    // answers: two types on one slot only cost the casts when they take turns.
+    const std::type_info* type = &typeid(c);
+    Kinds::Known& known = kinds_->known[(reinterpret_cast<std::uintptr_t>(type) >> 3) % kinds_->known.size()];
+    if (known.type != type) known = {type, KindByCasts(c)};
+    return known.kind;
+}
+
+SdlSceneDrawer::Kind SdlSceneDrawer::KindByCasts(const Component& c) {
+    if (ScreenLayout::As<SpriteRenderer>(c)) return Kind::Sprite;
+    if (ScreenLayout::As<Image>(c)) return Kind::Image;
+    if (ScreenLayout::As<ParticleEffect>(c)) return Kind::Burst;
+    if (ScreenLayout::As<TextLabel>(c)) return Kind::Label;
+    if (ScreenLayout::As<Slider>(c)) return Kind::Slider;
+    if (ScreenLayout::As<Scrollbar>(c)) return Kind::Scrollbar;
+    return Kind::None;
+}
+
+void SdlSceneDrawer::DrawComponent(const SdlPainter& painter, const GameObject& object, const Component& c, Kind kind,
                                    const ScreenLayout::Placement& at) {
-    if (auto* sprite = ScreenLayout::As<SpriteRenderer>(c)) DrawSprite(painter, *sprite, at);
-    else if (auto* image = ScreenLayout::As<Image>(c)) DrawImage(painter, *image, AsShown(object, *image), at);
-    else if (auto* burst = ScreenLayout::As<ParticleEffect>(c)) DrawBurst(painter, *burst, at.rect);
-    else if (glowSource_ && !at.inWorld) return;
-    else if (auto* label = ScreenLayout::As<TextLabel>(c)) DrawLabel(painter, *label, AsShown(object, *label), at);
-    else if (auto* slider = ScreenLayout::As<Slider>(c)) DrawSlider(painter, *slider, at.rect);
-    else if (auto* bar = ScreenLayout::As<Scrollbar>(c)) DrawScrollbar(painter, *bar, at.rect);
+    // Of the interface only its pictures shine (see DrawGlowSource).
+    if (glowSource_ && !at.inWorld && kind != Kind::Sprite && kind != Kind::Image && kind != Kind::Burst) return;
+    switch (kind) {
+        case Kind::Sprite: return DrawSprite(painter, static_cast<const SpriteRenderer&>(c), at);
+        case Kind::Image: {
+            const auto& image = static_cast<const Image&>(c);
+            return DrawImage(painter, image, AsShown(object, image), at);
+        }
+        case Kind::Burst: return DrawBurst(painter, static_cast<const ParticleEffect&>(c), at.rect);
+        case Kind::Label: {
+            const auto& label = static_cast<const TextLabel&>(c);
+            return DrawLabel(painter, label, AsShown(object, label), at);
+        }
+        case Kind::Slider: return DrawSlider(painter, static_cast<const Slider&>(c), at.rect);
+        case Kind::Scrollbar: return DrawScrollbar(painter, static_cast<const Scrollbar&>(c), at.rect);
+        case Kind::None: return;
+    }
 }
 
 Rgba SdlSceneDrawer::Shine(Rgba color) const { return glowSource_ ? Squared(color) : color; }

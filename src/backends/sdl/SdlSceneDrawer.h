@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/ScreenLayout.h"
@@ -21,24 +23,38 @@ class TextLabel;
 
 // Draws one screen's drawables in tree order through a painter: sprites,
 // images and panels, labels, sliders, scrollbars and particle bursts. Drawn
-// through a measuring painter, each component's calls make one item of the
-// painter's record. The screen is walked once, at the first pass: every
-// later pass of the same frame (the parts, the glow's source) draws the
-// same objects at the same places, and a part leaves out the drawables
+// through a measuring painter, each drawable's calls make one item of the
+// painter's record. The screen is walked once, at the first pass, into a
+// list of its drawables: every later pass of the same frame (the parts, the
+// glow's source) draws the same ones at the same places without walking
+// the screen's objects again, and a part leaves out the drawables
 // whose measured pixels lie wholly outside it (each of their calls would
 // draw nothing there).
 class SdlSceneDrawer {
 public:
-    SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text);
+    // What a component draws as; None for every kind that draws nothing.
+    enum class Kind { None, Sprite, Image, Burst, Label, Slider, Scrollbar };
+    // The kind of each type of component met, kept from frame to frame by
+    // the renderer: a frame asks it of every component shown, and one
+    // lookup by type costs less than the six casts that tell it.
+    struct Kinds {
+        struct Known {
+            const std::type_info* type = nullptr;
+            Kind kind = Kind::None;
+        };
+        std::array<Known, 128> known{};
+    };
 
-    // How many objects the walk found and how many drawables it measured:
+    SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text, Kinds& kinds);
+
+    // How many objects that draw the walk found and how many drawables:
     // given the last frame's, a frame's walk makes no room as it goes.
     struct Sizes {
         std::size_t objects = 0;
         std::size_t drawables = 0;
     };
     void Reserve(Sizes sizes);
-    Sizes sizes() const { return {shown_.size(), covered_.size()}; }
+    Sizes sizes() const { return {shown_.size(), drawables_.size()}; }
 
     // The later passes draw only the drawables numbered [from, to) in the
     // measuring pass's order, until the next call.
@@ -60,8 +76,12 @@ public:
 
 private:
     void DrawSprite(const SdlPainter& painter, const SpriteRenderer& sprite, const ScreenLayout::Placement& at);
+    Kind KindOf(const Component& c);
+    static Kind KindByCasts(const Component& c);
+    // The screen's shown objects that draw, and their drawables, in draw order.
+    void Walk();
     void DrawAll(const SdlPainter& painter);
-    void DrawComponent(const SdlPainter& painter, const GameObject& object, const Component& c,
+    void DrawComponent(const SdlPainter& painter, const GameObject& object, const Component& c, Kind kind,
                        const ScreenLayout::Placement& at);
     // `shown` is the colour as the player sees it: a disabled button's is dimmed.
     void DrawImage(const SdlPainter& painter, const Image& image, Rgba shown, const ScreenLayout::Placement& at);
@@ -79,6 +99,7 @@ private:
     ScreenLayout space_;
     SdlPictures* pictures_;
     SdlText* text_;
+    Kinds* kinds_;
     double now_;
     bool glowSource_ = false;
     // While drawing the glow source near some pixels: those, and the drawables drawn.
@@ -91,7 +112,13 @@ private:
         GameObject* object;
         ScreenLayout::Placement at;
     };
-    std::vector<Shown> shown_;  // the walk of the first pass, in draw order
+    std::vector<Shown> shown_;  // the walk of the first pass: the objects that draw, in draw order
+    struct Drawable {
+        std::size_t shown;  // its object's, in shown_
+        const Component* component;
+        Kind kind;
+    };
+    std::vector<Drawable> drawables_;  // every pass draws these, or those of them it needs
     std::vector<SDL_Rect> covered_;  // what each drawable of the measuring pass covers, in draw order
     std::size_t from_ = 0;
     std::size_t to_ = SIZE_MAX;
