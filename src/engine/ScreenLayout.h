@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -8,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Ref.h"
+#include "engine/TypeMemo.h"
 #include "engine/Types.h"
 #include "engine/widgets/UiRect.h"
 
@@ -96,19 +96,9 @@ private:
 
 template <class T>
 const T* ScreenLayout::As(const Component& component) {
-    // Kept in a small table by the type descriptor's address: a lookup is a
-    // load and a compare. Two types on one slot only cost a dynamic_cast
-    // each time they take turns; two descriptors of one type (across shared
-    // libraries) only cost a second slot, never a wrong answer.
-    struct Answer {
-        const std::type_info* type = nullptr;
-        bool isA = false;
-    };
-    thread_local std::array<Answer, 64> answers{};
-    const std::type_info* type = &typeid(component);
-    Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(type) >> 3) % answers.size()];
-    if (answer.type != type) answer = {type, dynamic_cast<const T*>(&component) != nullptr};
-    return answer.isA ? static_cast<const T*>(&component) : nullptr;
+    thread_local TypeMemo<bool, 64> isA;
+    const bool is = isA.Of(typeid(component), [&] { return dynamic_cast<const T*>(&component) != nullptr; });
+    return is ? static_cast<const T*>(&component) : nullptr;
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "backends/sdl/GlowPixels.h"
+#include "backends/sdl/SdlTarget.h"
 
 namespace lumora {
 
@@ -198,15 +199,8 @@ void SdlGlow::DrawBrightOverKept(const SDL_Rect& region, const SDL_Rect& near, c
     // Beneath the change's first changed drawable every small pixel is
     // what those beneath drew, again: only the rest is drawn over them.
     if (!beneath.same || !keepsBright_ || !SDL_RectEquals(&keptRegion_, &region)) {
-        int w = 0;
-        int h = 0;
-        if (!keptBright_ || SDL_QueryTexture(keptBright_.get(), nullptr, nullptr, &w, &h) != 0 || w != region.w ||
-            h != region.h) {
-            keptBright_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                region.w, region.h));
-        }
         keepsBright_ = false;
-        if (!keptBright_) return DrawBright(region, &near, drawBright);
+        if (!SizedTarget(renderer_, keptBright_, region.w, region.h)) return DrawBright(region, &near, drawBright);
         SDL_SetRenderTarget(renderer_, keptBright_.get());
         ClearOpaqueBlack(renderer_, {0, 0, region.w, region.h});
         Paint(region, true, {&near, 0, beneath.first}, drawBright);

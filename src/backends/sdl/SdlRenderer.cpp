@@ -14,6 +14,7 @@
 #include "backends/sdl/SdlAds.h"
 #include "backends/sdl/SdlNotice.h"
 #include "backends/sdl/SdlSceneDrawer.h"
+#include "backends/sdl/SdlTarget.h"
 
 namespace lumora {
 
@@ -213,15 +214,6 @@ void SdlRenderer::ForgetTheOldSize() {
 #endif
 }
 
-SDL_Texture* SdlRenderer::Sized(SdlHandle<SDL_Texture>& texture, int width, int height) {
-    int w = 0;
-    int h = 0;
-    if (!texture || SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h) != 0 || w != width || h != height) {
-        texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
-    }
-    return texture.get();
-}
-
 void SdlRenderer::DrawUnlit(SdlSceneDrawer& drawer, const std::vector<SDL_Rect>& changed, ScreenSize screen) {
     const SDL_Rect whole{0, 0, letterbox_.outputWidth(), letterbox_.outputHeight()};
     for (SDL_Rect part : changed) {
@@ -282,14 +274,14 @@ bool SdlRenderer::DrawPartOverKept(SdlSceneDrawer& drawer, const SDL_Rect& part,
     if (first == 0) return false;
     const bool kept = kept_.pixels && SDL_RectEquals(&kept_.part, &part) && SameItems(beneath, kept_.items);
     if (!kept) {
-        SDL_Texture* pixels = Sized(kept_.pixels, part.w, part.h);
+        SDL_Texture* pixels = SizedTarget(renderer_, kept_.pixels, part.w, part.h);
         if (!pixels) return false;
         DrawInto(pixels, nullptr, drawer, part, screen, noticeOpacity, Layers::All, {0, first});
         kept_.part = part;
         kept_.items = std::move(beneath);
     }
     // The unlit part goes to the glow's unlit frame alone, not to the output.
-    SDL_Texture* target = Sized(layers == Layers::Unlit ? unlitPart_ : part_, part.w, part.h);
+    SDL_Texture* target = SizedTarget(renderer_, layers == Layers::Unlit ? unlitPart_ : part_, part.w, part.h);
     if (!target) return false;
     DrawInto(target, kept_.pixels.get(), drawer, part, screen, noticeOpacity, layers, {first, Span::kEnd});
     if (layers == Layers::Unlit) return true;
@@ -349,10 +341,10 @@ void SdlRenderer::DrawPart(SdlSceneDrawer& drawer, const SDL_Rect& part, ScreenS
         return glow_.Relight(part, {0, 0});
     }
     SDL_Texture* target = nullptr;
-    if (!software_) target = Sized(frame_, width, height);
+    if (!software_) target = SizedTarget(renderer_, frame_, width, height);
     // The unlit parts have a target of their own: each keeps its size from
     // frame to frame (a pulse's), and so its pictures' blits stay set up.
-    else if (!whole) target = Sized(layers == Layers::Unlit ? unlitPart_ : part_, part.w, part.h);
+    else if (!whole) target = SizedTarget(renderer_, layers == Layers::Unlit ? unlitPart_ : part_, part.w, part.h);
     SDL_SetRenderTarget(renderer_, target);
     SdlPainter painter = FullPainter();
     // Without a target of its own a part is drawn straight into the output.

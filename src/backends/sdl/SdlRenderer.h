@@ -136,8 +136,6 @@ private:
     bool NothingOverTheScene(const SDL_Rect& part) const;
     // The scene within the parts that changed, into the glow's unlit frame.
     void DrawUnlit(SdlSceneDrawer& drawer, const std::vector<SDL_Rect>& changed, ScreenSize screen);
-    // `texture`, made again unless it is a target of that size already.
-    SDL_Texture* Sized(SdlHandle<SDL_Texture>& texture, int width, int height);
     void Present(const std::vector<SDL_Rect>& parts);
     void ForgetTheOldSize();
     void DrawBanner(const SdlPainter& painter);

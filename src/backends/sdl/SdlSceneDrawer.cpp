@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <typeinfo>
 
 #include "engine/media/ParticleEffect.h"
 #include "engine/media/SpriteRenderer.h"
@@ -170,12 +171,7 @@ void SdlSceneDrawer::DrawAll(const SdlPainter& painter) {
 }
 
 SdlSceneDrawer::Kind SdlSceneDrawer::KindOf(const Component& c) {
-    // Kept by the type descriptor's address, as ScreenLayout::As keeps its
-    // answers: two types on one slot only cost the casts when they take turns.
-    const std::type_info* type = &typeid(c);
-    Kinds::Known& known = kinds_->known[(reinterpret_cast<std::uintptr_t>(type) >> 3) % kinds_->known.size()];
-    if (known.type != type) known = {type, KindByCasts(c)};
-    return known.kind;
+    return kinds_->Of(typeid(c), [&] { return KindByCasts(c); });
 }
 
 SdlSceneDrawer::Kind SdlSceneDrawer::KindByCasts(const Component& c) {

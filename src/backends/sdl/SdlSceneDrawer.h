@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/ScreenLayout.h"
+#include "engine/TypeMemo.h"
 #include "backends/sdl/SdlPainter.h"
 
 namespace lumora {
@@ -37,13 +36,7 @@ public:
     // The kind of each type of component met, kept from frame to frame by
     // the renderer: a frame asks it of every component shown, and one
     // lookup by type costs less than the six casts that tell it.
-    struct Kinds {
-        struct Known {
-            const std::type_info* type = nullptr;
-            Kind kind = Kind::None;
-        };
-        std::array<Known, 128> known{};
-    };
+    using Kinds = TypeMemo<Kind, 128>;
 
     SdlSceneDrawer(Scene& scene, ScreenSize screen, SdlPictures& pictures, SdlText& text, Kinds& kinds);
 

@@ -23,8 +23,8 @@ namespace lumora {
 // decoder's tables warm in the cache, costs about half of what decoding
 // each device buffer apart does. A file at half the rate asked for is
 // decoded at its own rate and doubled (RateDoubler) a device buffer at a
-// time: the music is kept at 22.05 kHz for a 44.1 kHz device. A file of up to five channels is mixed down to one; one of more
-// is refused at open.
+// time: the music is kept at 22.05 kHz for a 44.1 kHz device. A file of up
+// to five channels is mixed down to one; one of more is refused at open.
 //
 // The file is mapped (MappedFile: a regular file of bounded size, opened
 // without waiting), its headers are checked (VorbisHeaderCheck), and the
