@@ -375,6 +375,30 @@ TEST(SdlPictures, APictureUploadedOnFirstUseDrawsAsFromTheAtlas) {
     EXPECT_TRUE(ownScreen.log.lines().empty());
 }
 
+
+// Pictures are remembered by the string that asks for them: a sprite whose
+// name changes in place, and askers past the memo's room, get each name's own.
+TEST(SdlPictures, AskedByTheSameStringAfterItsNameChangedGivesTheNewPicture) {
+    ASSERT_TRUE(Session().ok()) << Session().error();
+    Offscreen screen(16, 16);
+    SdlPictures pictures(screen.renderer.get(), std::filesystem::path(LUMORA_GENERATED_DIR) / "pictures", screen.log);
+    const SdlPicture three = pictures.Get("figure_3");
+    const SdlPicture four = pictures.Get("figure_4");
+    ASSERT_FALSE(three == four);
+    std::string name = "figure_3";
+    EXPECT_TRUE(pictures.Get(name) == three);
+    name[7] = '4';  // the same string, its bytes in the same place
+    EXPECT_TRUE(pictures.Get(name) == four);
+    std::vector<std::string> askers(1000);
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < askers.size(); ++i) {
+            askers[i] = "figure_" + std::to_string((i + round) % 10);
+            ASSERT_TRUE(pictures.Get(askers[i]) == pictures.Get("figure_" + std::to_string((i + round) % 10))) << i;
+        }
+    }
+    EXPECT_TRUE(pictures.Get(name) == four);
+    EXPECT_TRUE(screen.log.lines().empty());
+}
 TEST(SdlText, KeepsTheTextsInUseAndDropsTheOldest) {
     ASSERT_TRUE(Session().ok()) << Session().error();
     Offscreen screen(108, 192);

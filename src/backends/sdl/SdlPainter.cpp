@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace lumora {
@@ -18,11 +19,40 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(static_cast<int>(static_cast<double>(scaled) + 0.5));
 }
 
+// SDL_IntersectRect's answer, empty as all zeros, without a call into the
+// library: the measuring pass cuts every call of a frame to its clip.
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect both{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&a, &b, &both)) return {0, 0, 0, 0};
-    return both;
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w);
+    const int bottom = std::min(a.y + a.h, b.y + b.h);
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0 || right <= left || bottom <= top) return {0, 0, 0, 0};
+    return {left, top, right - left, bottom - top};
 }
+
+// std::floor and std::ceil to a whole number, by the cut toward zero and a
+// step: the same answers for every coordinate on a screen, without a call to libm.
+int Floor(float v) {
+    const int cut = static_cast<int>(v);
+    return static_cast<float>(cut) > v ? cut - 1 : cut;
+}
+int Ceil(float v) {
+    const int cut = static_cast<int>(v);
+    return static_cast<float>(cut) < v ? cut + 1 : cut;
+}
+
+// One call as the record keeps it: its words side by side, with no padding
+// whose bytes could differ between two frames.
+struct RecordedCopy {
+    SDL_Texture* texture;
+    std::uint64_t serial;
+    SDL_Rect source;
+    SDL_FRect target;
+    SDL_Rect clip;
+    SDL_Color color;
+    std::uint32_t unused = 0;
+};
+static_assert(sizeof(RecordedCopy) == 72, "a copy's record has no padding");
 
 }  // namespace
 
@@ -50,10 +80,9 @@ SDL_FRect SdlPainter::Placed(const SDL_FRect& t) const {
 
 SDL_Rect SdlPainter::Touched(const SDL_FRect& t) const {
     // A pixel of margin: filtering may reach one pixel past the rectangle.
-    const int left = static_cast<int>(std::floor(t.x)) - 1;
-    const int top = static_cast<int>(std::floor(t.y)) - 1;
-    const SDL_Rect covered{left, top, static_cast<int>(std::ceil(t.x + t.w)) + 1 - left,
-                           static_cast<int>(std::ceil(t.y + t.h)) + 1 - top};
+    const int left = Floor(t.x) - 1;
+    const int top = Floor(t.y) - 1;
+    const SDL_Rect covered{left, top, Ceil(t.x + t.w) + 1 - left, Ceil(t.y + t.h) + 1 - top};
     return Intersection(covered, clip_);
 }
 
@@ -63,12 +92,7 @@ void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FR
     const SDL_Color c = ToColor(color);
     const SDL_Rect touched = Touched(target);
     if (record_) {
-        record_->Add(texture);
-        record_->Add(serial);
-        record_->Add(source ? *source : SDL_Rect{0, 0, 0, 0});
-        record_->Add(target);
-        record_->Add(c);
-        record_->Add(clip_);
+        record_->Add(RecordedCopy{texture, serial, source ? *source : SDL_Rect{0, 0, 0, 0}, target, clip_, c});
         record_->Cover(touched);
         return;
     }
@@ -287,10 +311,9 @@ void SdlPainter::SolidRect(const ScreenRect& rect, Rgba color) const {
 
 void SdlPainter::Clip(const ScreenRect& rect) const {
     const SDL_FRect target = ToTarget(rect);
-    const int left = static_cast<int>(std::floor(target.x));
-    const int top = static_cast<int>(std::floor(target.y));
-    ClipPixels({left, top, static_cast<int>(std::ceil(target.x + target.w)) - left,
-                static_cast<int>(std::ceil(target.y + target.h)) - top});
+    const int left = Floor(target.x);
+    const int top = Floor(target.y);
+    ClipPixels({left, top, Ceil(target.x + target.w) - left, Ceil(target.y + target.h) - top});
 }
 
 void SdlPainter::Flood(SDL_Color color) const {

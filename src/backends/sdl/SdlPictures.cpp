@@ -67,9 +67,30 @@ SdlPicture SdlPictures::Made(const std::string& name) {
     return pictures_.emplace(name, picture).first->second;
 }
 
+SdlPictures::Remembered& SdlPictures::SlotFor(const std::string& name) {
+    // Fibonacci hashing: the product's top bits depend on every bit of the address.
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&name));
+    std::size_t at = (address * 0x9E3779B97F4A7C15ull) >> 56;
+    while (remembered_[at].asker && remembered_[at].asker != &name) at = (at + 1) % remembered_.size();
+    return remembered_[at];
+}
+
 SdlPicture SdlPictures::Get(const std::string& name) {
-    // Asked for every sprite of every frame: a picture already made costs one lookup.
-    if (const auto it = pictures_.find(name); it != pictures_.end() && it->second) return it->second;
+    // Asked for every sprite of every frame: a picture already made costs a
+    // comparison of names, or one lookup.
+    Remembered* slot = &SlotFor(name);
+    if (slot->asker && slot->name == name) return slot->picture;
+    if (const auto it = pictures_.find(name); it != pictures_.end() && it->second) {
+        if (!slot->asker && ++rememberedCount_ > remembered_.size() * 3 / 4) {
+            for (Remembered& r : remembered_) r.asker = nullptr;
+            rememberedCount_ = 1;
+            slot = &SlotFor(name);
+        }
+        slot->asker = &name;
+        slot->name = name;  // in the room the slot's name already has
+        slot->picture = it->second;
+        return it->second;
+    }
     const bool known = pictures_.count(name) || (sheet_ && sheet_->Find(name));
     const SdlPicture picture = Made(name);
     if (!known) log_->Warning("RENDER", (folder_ / kSheetFile).string() + ": no picture named '" + name + "'");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <unordered_map>
 #include <optional>
@@ -48,6 +50,18 @@ private:
     // The picture of that name (empty when the sheet has none), uploaded first if it is not yet.
     SdlPicture Made(const std::string& name);
     SdlPicture OwnTexture(const PictureSheet& sheet, const PictureSheet::Place& place);
+    // The last picture found for each name object asked with, checked by
+    // the name itself: a sprite asks by the same string every frame, and
+    // comparing a short name costs far less than hashing it. Kept by the
+    // asker's address, open addressed; forgotten all at once when three
+    // quarters full (the askers of screens gone).
+    struct Remembered {
+        const std::string* asker = nullptr;
+        std::string name;
+        SdlPicture picture;
+    };
+    Remembered& SlotFor(const std::string& name);
+
 
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
@@ -56,6 +70,8 @@ private:
     SdlHandle<SDL_Texture> atlas_;
     std::vector<SdlHandle<SDL_Texture>> ownTextures_;  // each picture's, when there is no atlas
     std::unordered_map<std::string, SdlPicture> pictures_;  // an empty picture for one missing
+    std::array<Remembered, 256> remembered_;  // 2^8 slots, from the address's hash on
+    std::size_t rememberedCount_ = 0;
     // The plain shapes, asked for by name many times a frame, once made.
     std::optional<SdlPicture> roundedSquare_;
     std::optional<SdlPicture> disc_;
