@@ -5,7 +5,9 @@
 // game runs on; a graphics card does the same in far less).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "BenchGame.h"
 #include "DummySession.h"
@@ -70,7 +72,9 @@ BENCHMARK(BM_DrawnFrame)->ArgName("glow")->Arg(0)->Arg(1)->Unit(benchmark::kMill
 
 // A frame of the hint pulse: two neighbouring tiles fade, and only their
 // cells (and, with the glow, its reach around them) are drawn again.
-void BM_PulseFrame(benchmark::State& state) {
+// `beforeEach` runs before each frame (pausing the timing, if it should not count).
+template <class BeforeEach>
+void PulseFrames(benchmark::State& state, BeforeEach&& beforeEach) {
     if (!DummySession().ok()) return state.SkipWithError(DummySession().error().c_str());
     BenchScreen screen;
     screen.glow->isGlobal = state.range(0) != 0;
@@ -80,6 +84,7 @@ void BM_PulseFrame(benchmark::State& state) {
     SpriteRenderer& second = *Global.tileArray(4, 3)->sr;
     float alpha = 1;
     for (auto _ : state) {
+        beforeEach();
         alpha = alpha > 0.6f ? 0.4f : 1.0f;
         first.color.a = alpha;
         second.color.a = alpha;
@@ -87,7 +92,29 @@ void BM_PulseFrame(benchmark::State& state) {
     }
     state.counters["pixels"] = static_cast<double>(screen.renderer.pixelsDrawnLast());
 }
+
+void BM_PulseFrame(benchmark::State& state) {
+    PulseFrames(state, [] {});
+}
 BENCHMARK(BM_PulseFrame)->ArgName("glow")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same frame as the window runs it in a resting game: between two
+// frames the pacing sleep lets the machine's other work take the caches,
+// here a write to every line of more memory than a last-level cache holds.
+// The frame then fetches the screen's objects, the record and the pictures
+// from memory, as a live one does.
+void BM_ColdPulseFrame(benchmark::State& state) {
+    constexpr std::size_t kElsewhereBytes = std::size_t{64} << 20;
+    constexpr std::size_t kLine = 64 / sizeof(std::uint64_t);
+    std::vector<std::uint64_t> elsewhere(kElsewhereBytes / sizeof(std::uint64_t), 1);
+    PulseFrames(state, [&] {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < elsewhere.size(); i += kLine) ++elsewhere[i];
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+    });
+}
+BENCHMARK(BM_ColdPulseFrame)->ArgName("glow")->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // A frame of a swap: two neighbouring tiles slide past each other, so the
 // tiles around them are cut by the parts' edges and drawn from their kept

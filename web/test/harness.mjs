@@ -97,7 +97,12 @@ export class GamePage {
     }
   }
 
-  async shown(name) { return (await this.ask(`shown ${name}`)).shown; }
+  // Until the first frame builds the start-up screen the game has no scene
+  // and no object to ask about: nothing is shown yet.
+  async shown(name) {
+    if (!(await this.ask("state")).scene) return false;
+    return (await this.ask(`shown ${name}`)).shown;
+  }
 
   // A tap at the centre of a control or cell: touch events on the phone, the mouse on the desktop.
   async tap(target) {
