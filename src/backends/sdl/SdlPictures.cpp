@@ -79,16 +79,14 @@ SdlPicture SdlPictures::Get(const std::string& name) {
     // Asked for every sprite of every frame: a picture already made costs a
     // comparison of names, or one lookup.
     Remembered* slot = &SlotFor(name);
-    if (slot->asker && slot->name == name) return slot->picture;
+    if (slot->asker && slot->entry->first == name) return slot->entry->second;
     if (const auto it = pictures_.find(name); it != pictures_.end() && it->second) {
         if (!slot->asker && ++rememberedCount_ > remembered_.size() * 3 / 4) {
-            for (Remembered& r : remembered_) r.asker = nullptr;
+            remembered_.fill({});
             rememberedCount_ = 1;
             slot = &SlotFor(name);
         }
-        slot->asker = &name;
-        slot->name = name;  // in the room the slot's name already has
-        slot->picture = it->second;
+        *slot = {&name, &*it};
         return it->second;
     }
     const bool known = pictures_.count(name) || (sheet_ && sheet_->Find(name));

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/sdl/SdlHandle.h"
@@ -54,14 +55,13 @@ private:
     // the name itself: a sprite asks by the same string every frame, and
     // comparing a short name costs far less than hashing it. Kept by the
     // asker's address, open addressed; forgotten all at once when three
-    // quarters full (the askers of screens gone).
+    // quarters full (the askers of screens gone). The entries stay where
+    // they are in pictures_, which never lets one go.
     struct Remembered {
         const std::string* asker = nullptr;
-        std::string name;
-        SdlPicture picture;
+        const std::pair<const std::string, SdlPicture>* entry = nullptr;
     };
     Remembered& SlotFor(const std::string& name);
-
 
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
