@@ -11,7 +11,6 @@
 #include <fcntl.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -126,11 +125,15 @@ public:
             ::_exit(127);
         }
         ::close(fds[1]);
+        // Xvfb writes the number and its newline apart, and dies if the
+        // pipe is closed between them: read up to the newline.
+        std::string number;
         pollfd wait{fds[0], POLLIN, 0};
-        char number[16] = {};
-        if (::poll(&wait, 1, 10000) == 1 && ::read(fds[0], number, sizeof number - 1) > 0) {
-            display_ = ":" + std::string(number, std::strcspn(number, "\n"));
+        char c = 0;
+        while (number.size() < 16 && ::poll(&wait, 1, 10000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n') {
+            number += c;
         }
+        if (c == '\n' && !number.empty()) display_ = ":" + number;
         ::close(fds[0]);
     }
     ~Xvfb() {
@@ -169,9 +172,12 @@ TEST(DesktopWindow, F1OpensHowToPlay) {
                             "LSAN_OPTIONS=suppressions=" LUMORA_TESTS_DIR "/x11-display.lsan.supp"},
                            {"env", "-u", "SDL_VIDEODRIVER"}});
         // The game screen is there once it has written its defaults (a busy
-        // machine may take seconds to start a window under Xvfb).
-        for (int i = 0; i < 800 && !StoredInt(store, "isSound"); ++i) ::usleep(25000);
-        ASSERT_EQ(StoredInt(store, "isSound"), 1) << window.err();
+        // machine may take seconds to start a window under Xvfb); a window
+        // that ended before says why.
+        for (int i = 0; i < 800 && !StoredInt(store, "isSound") && !window.Wait(0.025); ++i) {
+        }
+        ASSERT_EQ(StoredInt(store, "isSound"), 1)
+            << "exit status " << window.Wait(0).value_or(-1) << " (-1: still running)\n" << window.err();
         // Written as the game screen is built; it is the one shown a frame or two later.
         ::usleep(500000);
         if (helpKey) {
