@@ -158,9 +158,12 @@ void SdlPainter::CopyKept(SdlStretchCache::Kept& kept, SDL_Texture* texture, con
     SDL_SetTextureBlendMode(stretched, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(stretched, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(stretched, c.a);
+    // A part's clip cuts most pieces of its neighbours' tiles away whole; SDL
+    // would take each through its queue and blitter only to find it empty.
+    const SDL_Rect clip{clip_.x - origin_.x, clip_.y - origin_.y, clip_.w, clip_.h};
     const auto copy = [&](SDL_Texture* from, const SDL_Rect& piece) {
         const SDL_Rect to{target.x + piece.x, target.y + piece.y, piece.w, piece.h};
-        SDL_RenderCopy(renderer_, from, &piece, &to);
+        if (Intersection(to, clip).w > 0) SDL_RenderCopy(renderer_, from, &piece, &to);
     };
     for (const SDL_Rect& piece : kept.shape.blended) copy(stretched, piece);
     // Faded, no pixel keeps its full alpha: every piece is blended.
