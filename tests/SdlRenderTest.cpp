@@ -375,7 +375,6 @@ TEST(SdlPictures, APictureUploadedOnFirstUseDrawsAsFromTheAtlas) {
     EXPECT_TRUE(ownScreen.log.lines().empty());
 }
 
-
 // Pictures are remembered by the string that asks for them: a sprite whose
 // name changes in place, and askers past the memo's room, get each name's own.
 TEST(SdlPictures, AskedByTheSameStringAfterItsNameChangedGivesTheNewPicture) {
@@ -399,6 +398,7 @@ TEST(SdlPictures, AskedByTheSameStringAfterItsNameChangedGivesTheNewPicture) {
     EXPECT_TRUE(pictures.Get(name) == four);
     EXPECT_TRUE(screen.log.lines().empty());
 }
+
 TEST(SdlText, KeepsTheTextsInUseAndDropsTheOldest) {
     ASSERT_TRUE(Session().ok()) << Session().error();
     Offscreen screen(108, 192);

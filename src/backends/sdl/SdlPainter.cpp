@@ -160,7 +160,7 @@ void SdlPainter::CopyKept(SdlStretchCache::Kept& kept, SDL_Texture* texture, con
     SDL_SetTextureAlphaMod(stretched, c.a);
     // A part's clip cuts most pieces of its neighbours' tiles away whole; SDL
     // would take each through its queue and blitter only to find it empty.
-    const SDL_Rect clip{clip_.x - origin_.x, clip_.y - origin_.y, clip_.w, clip_.h};
+    const SDL_Rect clip = InTarget(clip_);
     const auto copy = [&](SDL_Texture* from, const SDL_Rect& piece) {
         const SDL_Rect to{target.x + piece.x, target.y + piece.y, piece.w, piece.h};
         if (Intersection(to, clip).w > 0) SDL_RenderCopy(renderer_, from, &piece, &to);
@@ -230,7 +230,7 @@ bool SdlPainter::StretchInto(SDL_Texture* texture, const SDL_Rect* source, SDL_P
 
 void SdlPainter::RestoreClip() const {
     // A change of target drops the clip.
-    const SDL_Rect clip{clip_.x - origin_.x, clip_.y - origin_.y, clip_.w, clip_.h};
+    const SDL_Rect clip = InTarget(clip_);
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
@@ -323,7 +323,7 @@ void SdlPainter::Flood(SDL_Color color) const {
     if (record_) return;
     // An explicit fill, not a clear: a clear ignores the clip on some renderers.
     ClipPixels(part_);
-    const SDL_Rect placed{part_.x - origin_.x, part_.y - origin_.y, part_.w, part_.h};
+    const SDL_Rect placed = InTarget(part_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, &placed);
@@ -331,9 +331,7 @@ void SdlPainter::Flood(SDL_Color color) const {
 
 void SdlPainter::ClipPixels(const SDL_Rect& pixels) const {
     clip_ = Intersection(pixels, part_);
-    if (record_) return;
-    const SDL_Rect placed{clip_.x - origin_.x, clip_.y - origin_.y, clip_.w, clip_.h};
-    SDL_RenderSetClipRect(renderer_, &placed);
+    if (!record_) RestoreClip();
 }
 
 }  // namespace lumora

@@ -107,6 +107,10 @@ private:
     StretchShape ShapeOf(SDL_Texture* stretched, SDL_Point size) const;
     // The clip again on the current target, which a change of target drops.
     void RestoreClip() const;
+    // Output pixels where they lie on the current target (a part's own starts at the part).
+    SDL_Rect InTarget(const SDL_Rect& pixels) const {
+        return {pixels.x - origin_.x, pixels.y - origin_.y, pixels.w, pixels.h};
+    }
 
     SDL_Renderer* renderer_;
     float scale_;
